@@ -1,0 +1,19 @@
+#pragma once
+// The program folder: the working folder when the control box was created, stored
+// once. Configuration files are found under it even after a Run gadget changed the
+// process's working folder.
+#include <QString>
+
+namespace programfolder {
+void store(const QString &folder);  // once, by the control box; later calls are ignored
+void resetForTests(const QString &folder);
+QString path();
+// The program folder with a literal such as "\ConFigs\Main.ini" appended.
+QString config(const QString &literal);
+}  // namespace programfolder
+
+// The launcher's shared state that the main screen hands to the gadget editor.
+namespace editstate {
+int &editKeyFlag();          // 0 or 1
+int &editedGadgetNumber();   // 1 to 56, 0 before the first hand-over
+}  // namespace editstate

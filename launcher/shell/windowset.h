@@ -1,0 +1,17 @@
+#pragma once
+// The launcher's seven windows, each created once at start-up and reachable
+// program-wide by its instance name. Rooms see each other's windows only as QWidget,
+// to show, hide, enable and disable them; the shell creates and wires them.
+class QWidget;
+
+struct WindowSet {
+    QWidget *Form1 = nullptr;       // control box, the main window
+    QWidget *MainForm = nullptr;    // main screen
+    QWidget *Form2 = nullptr;       // gadget editor
+    QWidget *MainFormer = nullptr;  // planner
+    QWidget *Alarm1 = nullptr;      // alarm dialog
+    QWidget *Form3 = nullptr;       // screen blanker
+    QWidget *Form4 = nullptr;       // about box
+};
+
+WindowSet &windowSet();

@@ -1,0 +1,13 @@
+#include "platform/apperror.h"
+
+AppError::AppError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+
+AppError AppError::cannotOpen(const QString &path)
+{
+    return AppError(QStringLiteral("Cannot open file %1").arg(path));
+}
+
+AppError AppError::cannotCreate(const QString &path)
+{
+    return AppError(QStringLiteral("Cannot create file %1").arg(path));
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Loads a BMP picture from a file for a button face.
+#include <QImage>
+#include <QString>
+
+// Throws AppError "Cannot open file %s" when the file cannot be read and
+// "Bitmap image is not valid" when it is not a BMP picture.
+QImage loadBitmap(const QString &path);

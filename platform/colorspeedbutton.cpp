@@ -1,0 +1,127 @@
+#include "platform/colorspeedbutton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+TColorSpeedButton::TColorSpeedButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    face_ = palette().color(QPalette::Button);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TColorSpeedButton::setFaceColor(const QColor &c)
+{
+    face_ = c;
+    update();
+}
+
+void TColorSpeedButton::setFontColor(const QColor &c)
+{
+    fontColor_ = c;
+    update();
+}
+
+void TColorSpeedButton::setGlyph(const QPixmap &p)
+{
+    glyph_ = p;
+    update();
+}
+
+void TColorSpeedButton::setDisabledGlyph(const QPixmap &p)
+{
+    disabledGlyph_ = p;
+    update();
+}
+
+void TColorSpeedButton::setLayout(Layout l)
+{
+    layout_ = l;
+    update();
+}
+
+QSize TColorSpeedButton::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    return QSize(text.width() + glyph_.width() + 12, qMax(text.height(), glyph_.height()) + 8);
+}
+
+void TColorSpeedButton::enterEvent(QEnterEvent *e)
+{
+    hover_ = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void TColorSpeedButton::leaveEvent(QEvent *e)
+{
+    hover_ = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+void TColorSpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, face_);
+
+    // A flat button: a raised edge while hovered, a sunken one while pressed.
+    const bool down = isDown() || isChecked();
+    if (down || (hover_ && isEnabled())) {
+        p.setPen(down ? face_.darker(160) : face_.lighter(150));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(down ? face_.lighter(150) : face_.darker(160));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    if (down)
+        r.translate(1, 1);
+
+    const QPixmap &pic = (!isEnabled() && !disabledGlyph_.isNull()) ? disabledGlyph_ : glyph_;
+    const QString caption = text();
+    const int spacing = (!pic.isNull() && !caption.isEmpty()) ? 4 : 0;
+    const QSize picSize = pic.isNull() ? QSize(0, 0) : pic.deviceIndependentSize().toSize();
+    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, caption);
+
+    QRect picRect, textRect;
+    if (layout_ == Layout::GlyphBottom) {
+        const int total = picSize.height() + spacing + textSize.height();
+        const int top = r.top() + (r.height() - total) / 2;
+        textRect = QRect(r.left(), top, r.width(), textSize.height());
+        picRect = QRect(r.left() + (r.width() - picSize.width()) / 2,
+                        r.bottom() - picSize.height() - 1, picSize.width(), picSize.height());
+    } else {
+        const int total = picSize.width() + spacing + textSize.width();
+        int left = r.left() + qMax(0, (r.width() - total) / 2);
+        const int picTop = r.top() + (r.height() - picSize.height()) / 2;
+        if (layout_ == Layout::GlyphLeft) {
+            picRect = QRect(left, picTop, picSize.width(), picSize.height());
+            textRect = QRect(left + picSize.width() + spacing, r.top(), textSize.width(), r.height());
+        } else {
+            textRect = QRect(left, r.top(), textSize.width(), r.height());
+            picRect = QRect(left + textSize.width() + spacing, picTop, picSize.width(),
+                            picSize.height());
+        }
+    }
+    p.setClipRect(rect());
+    if (!pic.isNull())
+        p.drawPixmap(picRect, pic);
+    if (!caption.isEmpty()) {
+        p.setPen(isEnabled() ? fontColor_ : palette().color(QPalette::Disabled, QPalette::Text));
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    }
+}
+
+TColorBitBtn::TColorBitBtn(QWidget *parent) : TColorSpeedButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A flat push button with a face colour, a caption font and colour, and an optional
+// picture left or right of the caption (or below it). The gadgets and most buttons.
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+class TColorSpeedButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Layout { GlyphLeft, GlyphRight, GlyphBottom };
+
+    explicit TColorSpeedButton(QWidget *parent = nullptr);
+
+    QColor faceColor() const { return face_; }
+    void setFaceColor(const QColor &c);
+    QColor fontColor() const { return fontColor_; }
+    void setFontColor(const QColor &c);
+
+    QPixmap glyph() const { return glyph_; }
+    void setGlyph(const QPixmap &p);
+    void setDisabledGlyph(const QPixmap &p);  // shown while the button is disabled
+    void clearGlyph() { setGlyph({}); }
+    Layout layout() const { return layout_; }
+    void setLayout(Layout l);
+
+    // The hint: shown as the tooltip.
+    void setHint(const QString &hint) { setToolTip(hint); }
+    QString hint() const { return toolTip(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+
+private:
+    QColor face_;
+    QColor fontColor_ = Qt::black;
+    QPixmap glyph_;
+    QPixmap disabledGlyph_;
+    Layout layout_ = Layout::GlyphLeft;
+    bool hover_ = false;
+};
+
+// The same button in its bit-button form: it takes the focus and Enter like a push button.
+class TColorBitBtn : public TColorSpeedButton {
+    Q_OBJECT
+public:
+    explicit TColorBitBtn(QWidget *parent = nullptr);
+};

@@ -1,0 +1,120 @@
+#include "platform/dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+std::unique_ptr<Dialogs> &instance()
+{
+    static std::unique_ptr<Dialogs> d;
+    return d;
+}
+
+QMessageBox::Icon toQt(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Stop: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+}  // namespace
+
+Dialogs &dialogs()
+{
+    if (!instance())
+        instance() = std::make_unique<QtDialogs>();
+    return *instance();
+}
+
+void setDialogs(std::unique_ptr<Dialogs> d)
+{
+    instance() = std::move(d);
+}
+
+QString toQtFilter(const QString &pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString label = parts[i];
+        const qsizetype paren = label.indexOf(QLatin1Char('('));
+        if (paren >= 0)
+            label = label.left(paren).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+BoxButton QtDialogs::message(QWidget *parent, const QString &text, const QString &caption,
+                             BoxIcon icon)
+{
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
+    box.exec();
+    return BoxButton::Ok;
+}
+
+BoxButton QtDialogs::question(QWidget *parent, const QString &text, const QString &caption)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return BoxButton::Yes;
+    if (box.clickedButton() == no)
+        return BoxButton::No;
+    return BoxButton::Cancel;
+}
+
+static std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &req,
+                                            QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, req.title, req.folder, toQtFilter(req.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(req.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!req.fileName.isEmpty())
+        dialog.selectFile(req.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileDialogRequest &req)
+{
+    return runFileDialog(parent, req, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileDialogRequest &req)
+{
+    return runFileDialog(parent, req, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> QtDialogs::color(QWidget *parent, const QColor &initial)
+{
+    const QColor c = QColorDialog::getColor(initial, parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+std::optional<QFont> QtDialogs::font(QWidget *parent, const QFont &initial, QColor *)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok)
+        return std::nullopt;
+    return f;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Single-instance guard. The first process of a program (per user account) holds the
+// name; a later start finds it taken, asks the first to come forward and ends.
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QWidget;
+
+class TJustOne32 : public QObject {
+    Q_OBJECT
+public:
+    // name: the program's lock name (its application title at load time).
+    explicit TJustOne32(const QString &name, QObject *parent = nullptr);
+    ~TJustOne32() override;
+
+    bool isFirst() const { return first_; }
+    // In a later process: ask the running one to bring its window forward.
+    // Returns false when no running instance answered.
+    bool activateFirst();
+    // In the first process: restores (if minimised) and raises this window when a
+    // later start asks for it.
+    void setWindowToActivate(QWidget *window) { window_ = window; }
+
+    // Restores a minimised window or brings it to the top.
+    static void bringForward(QWidget *window);
+
+Q_SIGNALS:
+    void activationRequested();
+
+private:
+    QString serverName() const;
+    void onConnection();
+
+    QString name_;
+    bool first_ = false;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer *server_ = nullptr;
+    QWidget *window_ = nullptr;
+};

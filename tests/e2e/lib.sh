@@ -1,0 +1,120 @@
+# Shared steps of the end-to-end tests. Source it; it sets -eu and cleans up on exit.
+# Environment from ctest: QS_BIN (built programs), QS_SOURCE_DIR (the source tree).
+set -eu
+
+E2E_PIDS=()
+E2E_TMP=$(mktemp -d /tmp/qs-e2e.XXXXXX)
+export HOME="$E2E_TMP/home"  # a private home: private settings, locks and runtime dir
+export XDG_RUNTIME_DIR="$E2E_TMP/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    sleep 0.2
+    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+
+# start_x WIDTH HEIGHT: a private Xvfb screen of that size on a free display.
+start_x() {
+    local w=$1 h=$2 n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$n"
+        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+        fail "Xvfb did not start on :$n"
+    done
+    fail "no free display"
+}
+
+# start_wm: a small window manager, for tests that need stacking or minimising.
+start_wm() {
+    openbox >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
+}
+
+# program_folder: a scratch program folder with the built programs and the sample.
+# Prints its path.
+program_folder() {
+    local dir="$E2E_TMP/prog"
+    mkdir -p "$dir"
+    cp -r "$QS_BIN/." "$dir/"
+    bash "$QS_SOURCE_DIR/scripts/lay-sample.sh" "$dir" >/dev/null
+    echo "$dir"
+}
+
+# launch DIR PROGRAM [ARGS...]: start a program with DIR as working folder; sets LAST_PID.
+launch() {
+    local dir=$1 prog=$2; shift 2
+    (cd "$dir" && exec "./$prog" "$@") >"$E2E_TMP/$prog.$RANDOM.log" 2>&1 &
+    LAST_PID=$!
+    E2E_PIDS+=($LAST_PID)
+}
+
+# wait_window NAME [SECONDS]: prints the id of the first visible window with that title.
+wait_window() {
+    local name=$1 secs=${2:-15} id
+    for _ in $(seq $((secs * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_gone NAME [SECONDS]: succeeds once no visible window has that title.
+wait_gone() {
+    local name=$1 secs=${2:-10}
+    for _ in $(seq $((secs * 10))); do
+        xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_exit PID [SECONDS]: succeeds once the process has ended.
+wait_exit() {
+    local pid=$1 secs=${2:-10}
+    for _ in $(seq $((secs * 10))); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_file PATH [SECONDS]
+wait_file() {
+    local path=$1 secs=${2:-10}
+    for _ in $(seq $((secs * 10))); do
+        [ -e "$path" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# geometry ID: prints "X Y W H" of a window.
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# click_at ID X Y [BUTTON]: clicks at a point relative to the window.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click "${4:-1}"
+    sleep 0.2
+}
+
+# screenshot FILE: the whole screen as PNG (needs ImageMagick's import).
+screenshot() {
+    import -window root "$1" 2>/dev/null
+}
