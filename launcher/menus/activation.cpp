@@ -1,0 +1,5 @@
+#include "launcher/menus/activation.h"
+
+void ActivateGadget(int)
+{
+}

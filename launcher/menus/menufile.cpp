@@ -1,0 +1,49 @@
+#include "launcher/menus/menufile.h"
+
+#include "launcher/menus/menutable.h"
+#include "platform/apperror.h"
+#include "platform/linereader.h"
+#include "platform/messagebox.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && !info.isDir();
+}
+
+void LoadMenuFile(const QString &path)
+{
+    if (!fileExists(path)) {
+        appMessageBox(QStringLiteral("I Can`t find the ConFig File Check Full Path!"),
+                      QStringLiteral("Quorvel Start, Saying!"));
+        return;
+    }
+    MenuTable &table = menuTable();
+    table.setPath(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError::cannotOpen(path);
+
+    // Read in pieces so that a failure part-way keeps what was read before it. A menu
+    // ends at line 453, so reading stops once that many line ends have been seen.
+    QByteArray data;
+    qsizetype lineEnds = 0;
+    bool failed = false;
+    while (!file.atEnd() && lineEnds < MenuTable::kLines) {
+        const QByteArray chunk = file.read(1 << 16);
+        if (chunk.isEmpty()) {
+            failed = file.error() != QFileDevice::NoError;
+            break;
+        }
+        lineEnds += chunk.count('\r');
+        data += chunk;
+        if (chunk.contains('\x1a'))
+            break;
+    }
+    table.setRawLines(readFixedLines(data, MenuTable::kLines));
+    if (failed)
+        throw AppError::cannotOpen(path);
+}
