@@ -15,3 +15,8 @@ struct WindowSet {
 };
 
 WindowSet &windowSet();
+
+// A start-up check (small screen, missing start menu, second start) asks for the end;
+// it takes effect once every window exists and the event loop would begin.
+void requestProgramEnd();
+bool programEndRequested();

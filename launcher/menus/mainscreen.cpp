@@ -1,0 +1,258 @@
+#include "launcher/menus/mainscreen.h"
+
+#include "launcher/menus/activation.h"
+#include "launcher/menus/clockcaption.h"
+#include "launcher/menus/menufile.h"
+#include "launcher/menus/menutable.h"
+#include "launcher/menus/showmenu.h"
+#include "launcher/shell/programfolder.h"
+#include "launcher/shell/windowset.h"
+#include "platform/bitmap.h"
+#include "platform/clocksource.h"
+#include "platform/colornumber.h"
+#include "platform/colorspeedbutton.h"
+#include "platform/guard.h"
+#include "platform/intconv.h"
+#include "platform/messagebox.h"
+#include "platform/screen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+constexpr int kColumnLefts[4] = {48, 232, 417, 601};
+constexpr int kTitleLefts[4] = {48, 232, 416, 600};
+constexpr int kTitleTops[4] = {49, 48, 48, 48};
+constexpr int kMaxFontName = 31;
+
+QFont sansSerif(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setColours(QWidget *w, const QColor &back, const QColor &text)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QFrame *frameAround(QWidget *parent, const QRect &r)
+{
+    auto *shape = new QFrame(parent);
+    shape->setGeometry(r);
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setLineWidth(1);
+    QPalette pal = shape->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    shape->setPalette(pal);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+}  // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral(" Quorvel Start"));
+    setFocusPolicy(Qt::StrongFocus);
+    setColours(this, QColor(192, 192, 192), Qt::black);
+    createCaptionBar();
+    createMenuArea();
+    setShowMenuHandler([this] { ShowMenu(); });
+    guarded([this] { FormCreate(); }, this);
+}
+
+TMainForm::~TMainForm()
+{
+    setShowMenuHandler({});
+}
+
+QPoint TMainForm::gadgetPlace(int n)
+{
+    const int column = (n - 1) / 14;
+    const int row = (n - 1) % 14;
+    return {kColumnLefts[column], 56 + 34 * row};
+}
+
+void TMainForm::createCaptionBar()
+{
+    Panel6 = new QLabel(this);
+    Panel6->setGeometry(0, 0, 769, 33);
+    Panel6->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel6->setFont(sansSerif(16, true));
+    setColours(Panel6, QColor(0, 0, 128), Qt::yellow);
+
+    Label1 = new QLabel(Panel6);
+    Label1->setGeometry(563, 6, 201, 20);
+    Label1->setFont(Panel6->font());
+
+    ColorSpeedButton57 = new TColorSpeedButton(this);
+    ColorSpeedButton57->setObjectName(QStringLiteral("ColorSpeedButton57"));
+    ColorSpeedButton57->setGeometry(769, 1, 32, 32);
+    ColorSpeedButton57->setText(QStringLiteral("X"));
+    ColorSpeedButton57->setFaceColor(QColor(0, 0, 128));
+    ColorSpeedButton57->setFont(sansSerif(16, true));
+    ColorSpeedButton57->setFontColor(Qt::yellow);
+    ColorSpeedButton57->setHint(QStringLiteral("Close Main Screen."));
+    connect(ColorSpeedButton57, &QAbstractButton::clicked, this,
+            guard(this, [this] { ColorSpeedButton57Click(); }));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, guard(this, [this] { Timer1Timer(); }));
+    Timer1->start();
+}
+
+void TMainForm::createMenuArea()
+{
+    Panel5 = new QFrame(this);
+    Panel5->setGeometry(0, 32, 801, 569);
+    Panel5->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setColours(Panel5, palette().color(QPalette::Button), Qt::black);
+
+    for (int n = 1; n <= 56; ++n) {
+        auto *b = new TColorSpeedButton(Panel5);
+        b->setObjectName(QStringLiteral("ColorSpeedButton%1").arg(n));
+        b->setGeometry(QRect(gadgetPlace(n), QSize(161, 33)));
+        b->setFont(sansSerif(13, true));
+        connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
+        gadgets_[n - 1] = b;
+        frameAround(Panel5, b->geometry().adjusted(-1, -1, 1, 1));
+    }
+    // Gadget 39 carries a second, lower frame.
+    frameAround(Panel5, QRect(gadgetPlace(39) - QPoint(1, 1), QSize(163, 33)));
+
+    for (int c = 0; c < 4; ++c) {
+        auto *title = new QLabel(Panel5);
+        title->setObjectName(QStringLiteral("Panel%1").arg(c + 1));
+        title->setGeometry(kTitleLefts[c], kTitleTops[c], 163, 33);
+        title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        title->setAlignment(Qt::AlignCenter);
+        title->setFont(sansSerif(13, true));
+        setColours(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
+                   Qt::black);
+        titles_[c] = title;
+    }
+}
+
+void TMainForm::FormCreate()
+{
+    editstate::editKeyFlag() = 0;
+    const QSize screen = screeninfo::size();
+    setGeometry(0, 0, screen.width(), screen.height());
+    Panel6->setText(QStringLiteral(" Quorvel Start - choose a gadget"));
+
+    const QString startMenu = programfolder::config(QStringLiteral("\\ConFigs\\Main.ini"));
+    if (fileExists(startMenu)) {
+        LoadMenuFile(startMenu);
+        ShowMenu();
+        return;
+    }
+    if (appMessageBox(QStringLiteral("Were off on a great strat here I can`t find the Main.ini?"),
+                      QStringLiteral("Quorvel Start, Saying!"))
+        == 1)
+        requestProgramEnd();
+}
+
+void TMainForm::ShowMenu()
+{
+    const MenuTable &t = menuTable();
+    for (int c = 0; c < 4; ++c)
+        titles_[c]->setText(t.line(MenuTable::kFirstTitleLine + c));
+
+    for (int n = 1; n <= 56; ++n) {
+        TColorSpeedButton *b = gadgets_[n - 1];
+        b->setText(t.line(MenuTable::lineOf(n, MenuTable::GadgetName)));
+        b->setFaceColor(colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::BackColour)))));
+        const QString face = t.line(MenuTable::lineOf(n, MenuTable::FontName));
+        if (!face.isEmpty()) {
+            QFont f = b->font();
+            f.setFamily(face.left(kMaxFontName));
+            b->setFont(f);
+        }
+        b->setFontColor(colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::FontColour)))));
+    }
+
+    for (int n = 1; n <= 56; ++n) {
+        TColorSpeedButton *b = gadgets_[n - 1];
+        const int position = strToInt(t.line(MenuTable::lineOf(n, MenuTable::GraphicPosition)));
+        if (position == 0 || position == 1) {
+            const QImage picture = loadBitmap(t.line(MenuTable::lineOf(n, MenuTable::GraphicPath)));
+            b->setGlyph(QPixmap::fromImage(picture));
+            b->setLayout(position == 0 ? TColorSpeedButton::Layout::GlyphLeft
+                                       : TColorSpeedButton::Layout::GlyphRight);
+        } else if (position == 2) {
+            b->clearGlyph();
+        }
+    }
+}
+
+void TMainForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    guarded([this] { FormShow(); }, this);
+}
+
+void TMainForm::FormShow()
+{
+    if (QWidget *box = windowSet().Form1)
+        box->hide();
+    activateWindow();
+    setFocus();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *e)
+{
+    editstate::editKeyFlag() = 1;
+    e->accept();
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent *e)
+{
+    // A key held down repeats as release-and-press pairs; only the real release counts.
+    if (!e->isAutoRepeat())
+        editstate::editKeyFlag() = 0;
+    e->accept();
+}
+
+void TMainForm::closeEvent(QCloseEvent *e)
+{
+    hide();
+    e->ignore();
+}
+
+void TMainForm::GadgetClick(int n)
+{
+    if (editstate::editKeyFlag() == 0) {
+        ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+        return;
+    }
+    editstate::editKeyFlag() = 0;
+    editstate::editedGadgetNumber() = n;
+    if (QWidget *editor = windowSet().Form2) {
+        editor->show();
+        editor->raise();
+        editor->activateWindow();
+    }
+}
+
+void TMainForm::ColorSpeedButton57Click()
+{
+    if (QWidget *box = windowSet().Form1)
+        box->show();
+    close();
+}
+
+void TMainForm::Timer1Timer()
+{
+    Label1->setText(clockCaption(clocksource::now()));
+}

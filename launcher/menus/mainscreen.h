@@ -1,0 +1,49 @@
+#pragma once
+// The main screen: the full-screen menu of 56 gadgets in four titled columns under a
+// caption bar with a running clock.
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QTimer;
+class TColorSpeedButton;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    void ShowMenu();
+
+    TColorSpeedButton *gadget(int n) const { return gadgets_[n - 1]; }
+    QLabel *titlePanel(int column) const { return titles_[column - 1]; }
+    QLabel *clockLabel() const { return Label1; }
+    TColorSpeedButton *closeButton() const { return ColorSpeedButton57; }
+    // Where gadget N lies within the menu area.
+    static QPoint gadgetPlace(int n);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void FormCreate();
+    void createCaptionBar();
+    void createMenuArea();
+    void FormShow();
+    void GadgetClick(int n);
+    void ColorSpeedButton57Click();
+    void Timer1Timer();
+
+    QLabel *Panel6 = nullptr;
+    QLabel *Label1 = nullptr;
+    TColorSpeedButton *ColorSpeedButton57 = nullptr;
+    QFrame *Panel5 = nullptr;
+    std::array<TColorSpeedButton *, 56> gadgets_{};
+    std::array<QLabel *, 4> titles_{};
+    QTimer *Timer1 = nullptr;
+};
