@@ -1,0 +1,73 @@
+#include "platform/playwav.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+std::unique_ptr<SoundOutput> &instance()
+{
+    static std::unique_ptr<SoundOutput> output;
+    return output;
+}
+}  // namespace
+
+SoundOutput &soundOutput()
+{
+    if (!instance())
+        instance() = std::make_unique<QtSoundOutput>();
+    return *instance();
+}
+
+void setSoundOutput(std::unique_ptr<SoundOutput> output)
+{
+    instance() = std::move(output);
+}
+
+QtSoundOutput::QtSoundOutput() = default;
+QtSoundOutput::~QtSoundOutput() = default;
+
+void QtSoundOutput::playFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        beep();
+        return;
+    }
+    if (!effect_) {
+        effect_ = std::make_unique<QSoundEffect>();
+        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(),
+                         [this] { onStatusChanged(); });
+    }
+    const QUrl source = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (effect_->source() == source && effect_->status() == QSoundEffect::Error) {
+        // The same bad file again: no status change will come to tell us.
+        beep();
+        return;
+    }
+    effect_->setSource(source);
+    effect_->play();
+}
+
+void QtSoundOutput::onStatusChanged()
+{
+    // The file is decoded after play() returned; a file that is no sound fails here.
+    // Without a sound device QSoundEffect reports no error, so nothing waits for it.
+    if (effect_->status() == QSoundEffect::Error)
+        beep();
+}
+
+void QtSoundOutput::beep()
+{
+    QApplication::beep();
+}
+
+bool TPlayWav::Play(const QString &fileName)
+{
+    if (fileName.size() > kMaxNameLength
+        || !fileName.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        return false;
+    soundOutput().playFile(fileName);
+    return true;
+}

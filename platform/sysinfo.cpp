@@ -1,0 +1,111 @@
+#include "platform/sysinfo.h"
+
+#include <QFile>
+#include <QList>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+#endif
+
+namespace {
+constexpr int kMaxFactLength = 50;
+
+TSysInfo32::Source &override()
+{
+    static TSysInfo32::Source source;
+    return source;
+}
+
+#ifdef Q_OS_WIN
+void collectOwner(SystemFacts &facts)
+{
+    // Every Windows this program runs on is of the NT line, so its key is the one read.
+    const QSettings key(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion"),
+        QSettings::Registry64Format);
+    facts.owner = key.value(QStringLiteral("RegisteredOwner")).toString();
+    facts.organization = key.value(QStringLiteral("RegisteredOrganization")).toString();
+}
+
+void collectMemory(SystemFacts &facts)
+{
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (GlobalMemoryStatusEx(&status)) {
+        facts.totalPhysicalBytes = status.ullTotalPhys;
+        facts.memoryLoad = int(status.dwMemoryLoad);
+    }
+}
+#else
+void collectOwner(SystemFacts &facts)
+{
+    passwd entry{};
+    passwd *found = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return;
+    // The full name is the first comma-separated field of the GECOS entry.
+    const QString fullName =
+        QString::fromLocal8Bit(found->pw_gecos ? found->pw_gecos : "").section(QLatin1Char(','), 0, 0);
+    facts.owner = fullName.trimmed().isEmpty() ? QString::fromLocal8Bit(found->pw_name) : fullName;
+}
+
+void collectMemory(SystemFacts &facts)
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (file.open(QIODevice::ReadOnly))
+        readMeminfo(file.readAll(), facts);
+}
+#endif
+}  // namespace
+
+void readMeminfo(const QByteArray &text, SystemFacts &facts)
+{
+    quint64 totalKb = 0;
+    quint64 availableKb = 0;
+    bool haveAvailable = false;
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        bool ok = false;
+        const quint64 kb = fields[1].toULongLong(&ok);
+        if (!ok)
+            continue;
+        if (fields[0] == "MemTotal:")
+            totalKb = kb;
+        else if (fields[0] == "MemAvailable:") {
+            availableKb = kb;
+            haveAvailable = true;
+        }
+    }
+    facts.totalPhysicalBytes = totalKb * 1024;
+    if (totalKb == 0 || !haveAvailable || availableKb > totalKb)
+        return;
+    // The share in use, rounded to the nearest whole per cent.
+    facts.memoryLoad = int(((totalKb - availableKb) * 200 / totalKb + 1) / 2);
+}
+
+SystemFacts TSysInfo32::collect()
+{
+    SystemFacts facts;
+    collectOwner(facts);
+    collectMemory(facts);
+    return facts;
+}
+
+void TSysInfo32::setSourceForTests(Source source)
+{
+    override() = std::move(source);
+}
+
+TSysInfo32::TSysInfo32() : facts_(override() ? override()() : collect())
+{
+    facts_.owner.truncate(kMaxFactLength);
+    facts_.organization.truncate(kMaxFactLength);
+}

@@ -1,0 +1,55 @@
+#include "platform/sysinfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Meminfo, GivesTotalBytesAndTheRoundedShareInUse)
+{
+    struct Case {
+        const char *label;
+        QByteArray text;
+        quint64 total;
+        int load;
+    } const cases[] = {
+        {"usual", "MemTotal:       32768 kB\nMemFree:  1000 kB\nMemAvailable:   19005 kB\n",
+         33554432, 42},
+        {"rounds up from one half", "MemTotal: 1000 kB\nMemAvailable: 995 kB\n", 1024000, 1},
+        {"all in use", "MemTotal: 1000 kB\nMemAvailable: 0 kB\n", 1024000, 100},
+        {"no available line", "MemTotal: 2048 kB\n", 2097152, 0},
+        {"available above total", "MemTotal: 10 kB\nMemAvailable: 20 kB\n", 10240, 0},
+        {"garbage", QByteArray("\0\xff MemTotal: lots\n", 18), 0, 0},
+        {"empty", "", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SystemFacts facts;
+        readMeminfo(c.text, facts);
+        EXPECT_EQ(facts.totalPhysicalBytes, c.total) << c.label;
+        EXPECT_EQ(facts.memoryLoad, c.load) << c.label;
+    }
+}
+
+TEST(SysInfo32, KeepsTheFactsOfItsCreationCutTo50Characters)
+{
+    SystemFacts facts{QString(60, QLatin1Char('o')), QString(51, QLatin1Char('g')), 4096, 7};
+    TSysInfo32::setSourceForTests([&] { return facts; });
+    const TSysInfo32 info;
+    facts.totalPhysicalBytes = 1;  // a later change is not seen
+    TSysInfo32::setSourceForTests({});
+
+    EXPECT_EQ(info.RegisteredOwner(), QString(50, QLatin1Char('o')));
+    EXPECT_EQ(info.RegisteredOrganization(), QString(50, QLatin1Char('g')));
+    EXPECT_EQ(info.TotalPhysicalMemory(), 4096u);
+    EXPECT_EQ(info.MemoryLoad(), 7);
+}
+
+TEST(SysInfo32, CollectsThisMachinesOwnerAndMemory)
+{
+    const SystemFacts facts = TSysInfo32::collect();
+    EXPECT_FALSE(facts.owner.isEmpty());
+    EXPECT_GT(facts.totalPhysicalBytes, 0u);
+    EXPECT_GE(facts.memoryLoad, 0);
+    EXPECT_LE(facts.memoryLoad, 100);
+}
+
+}  // namespace
