@@ -1,5 +1,109 @@
 #include "launcher/menus/activation.h"
 
-void ActivateGadget(int)
+#include "launcher/menus/menufile.h"
+#include "launcher/menus/menutable.h"
+#include "launcher/menus/showmenu.h"
+#include "launcher/shell/windowset.h"
+#include "platform/apperror.h"
+#include "platform/messagebox.h"
+#include "platform/processstarter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
+namespace {
+const QString kReporting = QStringLiteral("Quorvel Start, Reporting!");
+
+#ifdef Q_OS_UNIX
+// The texts users know from the system's file errors; other codes by number.
+QString ioErrorText(int code)
 {
+    switch (code) {
+    case ENOENT: return QStringLiteral("File not found");
+    case ENOTDIR: return QStringLiteral("Path not found");
+    case EACCES: return QStringLiteral("File access denied");
+    default: return QStringLiteral("I/O error %1").arg(code);
+    }
+}
+#endif
+
+void runProgram(const QString &path)
+{
+    if (QWidget *box = windowSet().Form1)
+        box->show();
+    if (QWidget *screen = windowSet().MainForm)
+        screen->close();
+    // Taken whole before the folder changes: a relative path (a bare name included)
+    // names the file that was found in the folder current at the click, never one
+    // looked up on the search path or below the new folder.
+    const QString program = QFileInfo(path).absoluteFilePath();
+    const QString folder = folderPart(program);
+    changeWorkingFolder(folder);
+    processstarter::start(program, folder);  // a program that fails to start says nothing
+}
+
+void loadMenu(const QString &path)
+{
+    LoadMenuFile(path);
+    ShowMenu();
+}
+}  // namespace
+
+QString folderPart(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')),
+                                   path.lastIndexOf(QLatin1Char(':')));
+    QString folder = path.left(cut + 1);
+    if (folder.endsWith(QLatin1Char('\\')) && folder.size() > 1
+        && folder[folder.size() - 2] != QLatin1Char(':')
+        && folder[folder.size() - 2] != QLatin1Char('\\'))
+        folder.chop(1);
+    return folder;
+#else
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0)
+        return QString();
+    return cut == 0 ? QStringLiteral("/") : path.left(cut);
+#endif
+}
+
+void changeWorkingFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    if (::chdir(QFile::encodeName(folder).constData()) != 0)
+        throw AppError(ioErrorText(errno));
+#else
+    if (!QDir::setCurrent(folder))
+        throw AppError(QStringLiteral("File not found"));
+#endif
+}
+
+void ActivateGadget(int k)
+{
+    const MenuTable &table = menuTable();
+    const QString mode = table.line(k);
+    const QString path = table.line(k + 1);
+    if (mode == QLatin1String("Run")) {
+        if (fileExists(path))
+            runProgram(path);
+        else
+            appMessageBox(QStringLiteral("I Can`t find the Exe File, Please Check Full Path!"),
+                          kReporting);
+    }
+    if (mode == QLatin1String("Menu")) {
+        if (fileExists(path))
+            loadMenu(path);
+        else
+            appMessageBox(QStringLiteral("I Can`t find the ini File, Please Check Full Path!"),
+                          kReporting);
+    }
 }

@@ -1,4 +1,15 @@
 #pragma once
 // What a plain click on a gadget does, by its start mode line k (8N-6 for gadget N):
 // "Run" starts its program, "Menu" loads and draws its menu file, anything else nothing.
+#include <QString>
+
 void ActivateGadget(int k);
+
+// The folder a program runs in: its path cut at the last separator ("/" here, "\" or
+// ":" on Windows), without the trailing separator unless that would leave no folder
+// (the root keeps it). A bare file name has an empty folder part.
+QString folderPart(const QString &path);
+
+// Makes the folder the process's working folder, or raises AppError with the
+// system's input/output error text ("File not found", "I/O error %d", ...).
+void changeWorkingFolder(const QString &folder);

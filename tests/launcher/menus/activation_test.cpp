@@ -1,0 +1,205 @@
+// A plain click on a gadget: Run starts the program in its own folder and steps back
+// to the control box, Menu loads and draws another menu, anything else does nothing.
+#include "launcher/menus/activation.h"
+#include "launcher/menus/menutable.h"
+#include "launcher/menus/showmenu.h"
+#include "launcher/shell/windowset.h"
+#include "platform/apperror.h"
+#include "platform/processstarter.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kNoExe = QStringLiteral("I Can`t find the Exe File, Please Check Full Path!");
+const QString kNoIni = QStringLiteral("I Can`t find the ini File, Please Check Full Path!");
+
+struct Started {
+    QString program;
+    QString folder;
+    QString cwd;  // the process's working folder at the start
+};
+
+class Activation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        box.hide();
+        screen.show();
+        windowSet().Form1 = &box;
+        windowSet().MainForm = &screen;
+        processstarter::setForTests([this](const QString &program, const QString &folder) {
+            started.append({program, folder, QDir::currentPath()});
+            return true;
+        });
+        setShowMenuHandler([this] { ++drawn; });
+        menuTable() = MenuTable();
+        QDir::setCurrent(scratch.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(savedCwd);
+        processstarter::setForTests({});
+        setShowMenuHandler({});
+        windowSet().Form1 = nullptr;
+        windowSet().MainForm = nullptr;
+    }
+    // Gadget 3's start mode and files path.
+    void gadget(const QString &mode, const QString &path)
+    {
+        menuTable().setLine(MenuTable::lineOf(3, MenuTable::StartMode), mode);
+        menuTable().setLine(MenuTable::lineOf(3, MenuTable::FilesPath), path);
+    }
+    void click() { ActivateGadget(MenuTable::lineOf(3, MenuTable::StartMode)); }
+
+    ScriptedDialogs &boxes = installScriptedDialogs();
+    ScratchFolder scratch;
+    QString savedCwd = QDir::currentPath();
+    QWidget box, screen;
+    QList<Started> started;
+    int drawn = 0;
+};
+
+TEST_F(Activation, RunStartsTheProgramInItsOwnFolderAndStepsBackToTheControlBox)
+{
+    const QString program = scratch.write(QStringLiteral("tools dir/my tool"), "x");
+    gadget(QStringLiteral("Run"), program);
+    click();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, program);
+    EXPECT_EQ(started[0].folder, scratch.file(QStringLiteral("tools dir")));
+    EXPECT_EQ(started[0].cwd, scratch.file(QStringLiteral("tools dir")));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(boxes.asked().isEmpty());
+
+    // Nothing stops a second copy.
+    screen.show();
+    click();
+    EXPECT_EQ(started.size(), 2);
+}
+
+TEST_F(Activation, RunResolvesRelativePathsAgainstTheFolderCurrentAtTheClick)
+{
+    const QString inSub = scratch.write(QStringLiteral("sub/prog"), "x");
+    const QString bare = scratch.write(QStringLiteral("here"), "x");
+
+    gadget(QStringLiteral("Run"), QStringLiteral("sub/prog"));
+    click();
+    gadget(QStringLiteral("Run"), QStringLiteral("../here"));
+    click();  // now relative to sub/, the folder of the program started before
+    gadget(QStringLiteral("Run"), QStringLiteral("here"));
+    click();  // the bare name runs from the folder it was found in
+
+    ASSERT_EQ(started.size(), 3);
+    EXPECT_EQ(started[0].program, inSub);
+    EXPECT_EQ(started[0].cwd, scratch.file(QStringLiteral("sub")));
+    EXPECT_EQ(QFileInfo(started[1].program).canonicalFilePath(), bare);
+    EXPECT_EQ(started[1].cwd, scratch.path());
+    EXPECT_EQ(started[2].program, bare);
+    EXPECT_EQ(started[2].cwd, scratch.path());
+}
+
+TEST_F(Activation, RunWithoutAFileReportsItAndChangesNothing)
+{
+    QDir(scratch.path()).mkdir(QStringLiteral("folder"));
+    for (const QString &path : {scratch.file(QStringLiteral("missing")),
+                                scratch.file(QStringLiteral("folder")), QString()}) {
+        SCOPED_TRACE(path.toStdString());
+        boxes.clear();
+        gadget(QStringLiteral("Run"), path);
+        click();
+        ASSERT_EQ(boxes.asked().size(), 1);
+        EXPECT_EQ(boxes.asked()[0].text, kNoExe);
+        EXPECT_EQ(boxes.asked()[0].caption, QStringLiteral("Quorvel Start, Reporting!"));
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(QDir::currentPath(), scratch.path());
+}
+
+TEST_F(Activation, AProgramThatFailsToStartSaysNothing)
+{
+    processstarter::setForTests([](const QString &, const QString &) { return false; });
+    gadget(QStringLiteral("Run"), scratch.write(QStringLiteral("not a program"), "text"));
+    click();
+    EXPECT_TRUE(boxes.asked().isEmpty());
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST_F(Activation, MenuLoadsAndDrawsTheMenuFile)
+{
+    QByteArray other = "first\r\nNone\r\n";
+    const QString path = scratch.write(QStringLiteral("other.ini"), other);
+    gadget(QStringLiteral("Menu"), QStringLiteral("other.ini"));  // found in the current folder
+    click();
+    EXPECT_EQ(menuTable().path(), QStringLiteral("other.ini"));
+    EXPECT_EQ(menuTable().line(1), QStringLiteral("first"));
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(started.isEmpty());
+
+    // The menu on show reloads itself from disk: gadget 3 of the new table is empty.
+    scratch.write(QStringLiteral("other.ini"), "changed\r\n");
+    menuTable().setLine(MenuTable::lineOf(3, MenuTable::StartMode), QStringLiteral("Menu"));
+    menuTable().setLine(MenuTable::lineOf(3, MenuTable::FilesPath), path);
+    click();
+    EXPECT_EQ(menuTable().line(1), QStringLiteral("changed"));
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(Activation, MenuWithoutAFileReportsItAndKeepsTheTable)
+{
+    menuTable().setPath(QStringLiteral("current.ini"));
+    gadget(QStringLiteral("Menu"), scratch.file(QStringLiteral("gone.ini")));
+    click();
+    EXPECT_EQ(boxes.messages(), QStringList{kNoIni});
+    EXPECT_EQ(menuTable().path(), QStringLiteral("current.ini"));
+    EXPECT_EQ(drawn, 0);
+}
+
+TEST_F(Activation, OtherStartModesDoNothing)
+{
+    const QString program = scratch.write(QStringLiteral("prog"), "x");
+    for (const char *mode : {"None", "", "run", "MENU", " Run", "Run "}) {
+        SCOPED_TRACE(mode);
+        gadget(QString::fromLatin1(mode), program);
+        click();
+    }
+    EXPECT_TRUE(boxes.asked().isEmpty());
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(screen.isVisible());
+}
+
+TEST(FolderPart, CutsAtTheLastSlashAndKeepsTheRoot)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/usr/bin/prog", "/usr/bin"},
+        {"/prog", "/"},
+        {"/a b/c d", "/a b"},
+        {"sub/prog", "sub"},
+        {"prog", ""},
+        {"", ""},
+    };
+    for (const auto &[path, folder] : cases)
+        EXPECT_EQ(folderPart(QString::fromLatin1(path)), QString::fromLatin1(folder)) << path;
+}
+
+TEST(ChangeWorkingFolder, AMissingFolderRaisesTheFileError)
+{
+    const QString before = QDir::currentPath();
+    try {
+        changeWorkingFolder(QStringLiteral("/no/such/folder/here"));
+        FAIL() << "no error raised";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("File not found"));
+    }
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+}  // namespace
