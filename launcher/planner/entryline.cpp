@@ -1,0 +1,131 @@
+#include "launcher/planner/entryline.h"
+
+#include "platform/cp1252.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace entryline {
+namespace {
+inline unsigned char fold(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
+}
+
+void appendPieces(QList<QByteArray> &out, const char *begin, const char *end, bool keepEmpty)
+{
+    // A piece without LF may still hold lone CRs (a file with CR-only line ends).
+    while (begin < end) {
+        const char *cr = static_cast<const char *>(std::memchr(begin, '\r', end - begin));
+        const char *stop = cr ? cr : end;
+        if (stop > begin || keepEmpty)
+            out.append(QByteArray(begin, stop - begin));
+        begin = stop + 1;
+    }
+}
+}  // namespace
+
+QByteArray key(const QByteArray &dayKeyText, int column, int row)
+{
+    QByteArray k;
+    k.reserve(dayKeyText.size() + 8);
+    k += dayKeyText;
+    k += '#';
+    k += QByteArray::number(column);
+    k += '#';
+    if (row < 10)
+        k += '0';
+    k += QByteArray::number(row);
+    k += '#';
+    return k;
+}
+
+qsizetype keyLength(QByteArrayView line)
+{
+    int hashes = 0;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && ++hashes == 3)
+            return i + 1;
+    return line.size();
+}
+
+QString entryText(QByteArrayView line)
+{
+    const qsizetype k = keyLength(line);
+    if (k == line.size())
+        return {};
+    QByteArrayView text = line.sliced(k);
+    if (text.endsWith('#'))
+        text.chop(1);
+    return decodeFileText(text);
+}
+
+bool isDone(QByteArrayView line)
+{
+    return line.endsWith('#');
+}
+
+QByteArray make(QByteArrayView key, const QString &text)
+{
+    QString clean = text;
+    clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return key.toByteArray() + clean.toUtf8();
+}
+
+int compareFolded(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char x = fold(a[i]);
+        const unsigned char y = fold(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool less(QByteArrayView a, QByteArrayView b)
+{
+    const int c = compareFolded(a, b);
+    if (c != 0)
+        return c < 0;
+    return std::memcmp(a.data(), b.data(), a.size()) < 0;  // equal sizes here
+}
+
+QList<QByteArray> split(QByteArrayView bytes, bool keepEmpty)
+{
+    QList<QByteArray> lines;
+    lines.reserve(bytes.size() / 32 + 1);
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        const char *stop = lf ? lf : end;
+        const char *lineEnd = (lf && stop > p && stop[-1] == '\r') ? stop - 1 : stop;
+        if (lineEnd == p) {
+            if (keepEmpty)
+                lines.append(QByteArray());
+        } else {
+            appendPieces(lines, p, lineEnd, keepEmpty);
+        }
+        p = stop + 1;
+    }
+    return lines;
+}
+
+QByteArray join(const QList<QByteArray> &lines)
+{
+    qsizetype total = 0;
+    for (const QByteArray &l : lines)
+        total += l.size() + 2;
+    QByteArray out;
+    out.reserve(total);
+    for (const QByteArray &l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace entryline

@@ -1,0 +1,90 @@
+#include "launcher/planner/passwordrecord.h"
+
+#include "platform/apperror.h"
+#include "platform/cp1252.h"
+
+#include <QRegularExpression>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace passwordrecord {
+namespace {
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+int testIterations = 0;
+
+const QRegularExpression &shape()
+{
+    // At most seven digits of iterations keeps a hand-edited record from hanging a login.
+    static const QRegularExpression re(QStringLiteral(
+        "^\\$pbkdf2-sha256\\$([1-9][0-9]{0,6})\\$([0-9a-f]{32})\\$([0-9a-f]{64})$"));
+    return re;
+}
+
+QByteArray randomSalt()
+{
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
+        throw AppError(QStringLiteral("No random source for the password record"));
+    return salt;
+}
+}  // namespace
+
+QByteArray passwordBytes(const QString &password)
+{
+    QByteArray bytes;
+    bytes.reserve(password.size());
+    for (QChar ch : password) {
+        const int b = cp1252::fromUnicode(ch.unicode());
+        if (b < 0)
+            return password.toUtf8();
+        bytes += char(b);
+    }
+    return bytes;
+}
+
+QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations)
+{
+    QByteArray key(kKeyBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), kKeyBytes,
+                          reinterpret_cast<unsigned char *>(key.data())) != 1)
+        throw AppError(QStringLiteral("The password could not be hashed"));
+    return key;
+}
+
+QString make(const QString &password)
+{
+    const int iterations = testIterations > 0 ? testIterations : kIterations;
+    const QByteArray salt = randomSalt();
+    const QByteArray key = derive(passwordBytes(password), salt, iterations);
+    return QStringLiteral("$pbkdf2-sha256$%1$%2$%3")
+        .arg(iterations)
+        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(key.toHex()));
+}
+
+bool isRecord(const QString &value)
+{
+    return shape().match(value).hasMatch();
+}
+
+bool matches(const QString &record, const QString &password)
+{
+    const QRegularExpressionMatch m = shape().match(record);
+    if (!m.hasMatch())
+        return false;
+    const int iterations = m.captured(1).toInt();
+    const QByteArray salt = QByteArray::fromHex(m.captured(2).toLatin1());
+    const QByteArray expected = QByteArray::fromHex(m.captured(3).toLatin1());
+    const QByteArray key = derive(passwordBytes(password), salt, iterations);
+    return CRYPTO_memcmp(key.constData(), expected.constData(), kKeyBytes) == 0;
+}
+
+void setIterationsForTests(int iterations)
+{
+    testIterations = iterations;
+}
+
+}  // namespace passwordrecord

@@ -1,0 +1,29 @@
+#include "launcher/planner/usercheck.h"
+
+#include "launcher/planner/passwordrecord.h"
+#include "launcher/planner/userfile.h"
+#include "launcher/planner/username.h"
+
+namespace usercheck {
+
+bool check(const QString &folder, const QString &user, const QString &pass, bool authentication)
+{
+    // A login without a name would open a grid whose edits are never saved.
+    if (user.isEmpty() || !username::isAcceptable(user))
+        return false;
+    if (!authentication)
+        return true;
+    const QString path = UserFile::fileName(folder);
+    UserFile file = UserFile::load(path);
+    const QString value = file.value(user).value_or(QString::fromLatin1(kNoEntry));
+    if (value == QLatin1String(kNoEntry)) {
+        file.setValue(user, passwordrecord::make(pass));
+        file.save(path);
+        return true;
+    }
+    if (passwordrecord::isRecord(value))
+        return passwordrecord::matches(value, pass);
+    return pass == value;
+}
+
+}  // namespace usercheck

@@ -1,0 +1,84 @@
+#include "launcher/planner/dayfills.h"
+#include "launcher/planner/plannerdates.h"
+#include "platform/apperror.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+using dayfills::DateNode;
+
+QString d(int y, int m, int day)
+{
+    return plannerdates::shortDate(QDate(y, m, day));
+}
+
+class DayFillsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+    void TearDown() override { QLocale::setDefault(saved); }
+    QLocale saved;
+};
+
+TEST_F(DayFillsTest, ShortDatesReadBackInTheRightCentury)
+{
+    for (const QDate date : {QDate(1980, 1, 1), QDate(2024, 12, 14), QDate(2099, 12, 31)})
+        EXPECT_EQ(plannerdates::parseShortDate(plannerdates::shortDate(date)), date);
+    EXPECT_THROW(plannerdates::parseShortDate(QStringLiteral("24")), AppError);
+    EXPECT_EQ(plannerdates::dayCaption(QDate(2024, 12, 14)), QStringLiteral("Saturday 14 December 24"));
+}
+
+TEST_F(DayFillsTest, TreeGroupsDaysUnderMonthsUnderYears)
+{
+    // 5 and 5 (twice) January, 5 February 2024; 31 January and 31 March 2025.
+    const auto tree = dayfills::dateTree({"1478819840#1#01#a", "1478819840#2#01#b",
+                                          "1478885376#1#01#c", "1480916992#1#01#d",
+                                          "1514078208#1#01#e", "1518272512#1#01#f"});
+    const QList<std::pair<int, QString>> expected{
+        {DateNode::Year, "24"},  {DateNode::Month, "January"}, {DateNode::Day, d(2024, 1, 5)},
+        {DateNode::Day, d(2024, 1, 6)}, {DateNode::Month, "February"}, {DateNode::Day, d(2024, 2, 5)},
+        {DateNode::Year, "25"},  {DateNode::Month, "January"}, {DateNode::Day, d(2025, 1, 31)},
+        {DateNode::Month, "March"}, {DateNode::Day, d(2025, 3, 31)}};
+    QList<std::pair<int, QString>> got;
+    for (const DateNode &n : tree.nodes)
+        got.append({n.level, n.text});
+    EXPECT_EQ(got, expected);
+    EXPECT_TRUE(tree.problem.isEmpty());
+}
+
+TEST_F(DayFillsTest, DamagedLinesAreLeftOutAndTheFirstIsReported)
+{
+    const auto tree = dayfills::dateTree({"abc#1#01#x", "0000000000#1#01#y", "1478819840#1#01#a",
+                                          "\x01\xff", "1478819840"});
+    ASSERT_EQ(tree.nodes.size(), 3);
+    EXPECT_EQ(tree.nodes[2].text, d(2024, 1, 5));
+    EXPECT_EQ(tree.problem, QStringLiteral("'abc' is not a valid integer value"));
+
+    const auto list = dayfills::dayList({"0000000000#1#01#y", "1478819840#1#01#a", "1478819840#9#01#b",
+                                         "1478819840#1#13#c", "1478819840#x#01#d", "1478819840#1"},
+                                        d(2024, 1, 5), 5, 13);
+    ASSERT_EQ(list.activities.size(), 1);
+    EXPECT_EQ(list.activities[0].text, QStringLiteral("a"));
+    EXPECT_EQ(list.problem, QStringLiteral("Invalid argument to date encode"));
+}
+
+TEST_F(DayFillsTest, ListHoldsOneDaysEntriesWithCellAndDoneMark)
+{
+    const auto list = dayfills::dayList({"1478819840#1#01#Meet", "1478819840#2#03#Call #5",
+                                         "1478819840#4#12#Room ##", "1478885376#1#01#Not today"},
+                                        d(2024, 1, 5), 5, 13);
+    ASSERT_EQ(list.activities.size(), 3);
+    EXPECT_EQ(list.activities[1].text, QStringLiteral("Call #5"));
+    EXPECT_EQ(list.activities[1].column, 2);
+    EXPECT_EQ(list.activities[1].row, 3);
+    EXPECT_FALSE(list.activities[1].done);
+    EXPECT_EQ(list.activities[2].text, QStringLiteral("Room #"));
+    EXPECT_TRUE(list.activities[2].done);
+    EXPECT_TRUE(dayfills::dayList({"1478819840#1#01#Meet"}, "24", 5, 13).activities.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "launcher/planner/daykey.h"
+#include "launcher/planner/entryline.h"
+#include "platform/apperror.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase {
+    QDate date;
+    const char *text;
+};
+
+class DayKeyTable : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(DayKeyTable, WritesTenDigitsAndDecodesBack)
+{
+    const KeyCase c = GetParam();
+    EXPECT_EQ(daykey::text(c.date), QByteArray(c.text));
+    EXPECT_EQ(daykey::decode(daykey::parse(c.text)), c.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DayKeyTable,
+                         ::testing::Values(KeyCase{QDate(1980, 1, 1), "0002162688"},
+                                           KeyCase{QDate(2024, 12, 14), "1502478336"},
+                                           KeyCase{QDate(2043, 12, 31), "2141126656"},
+                                           KeyCase{QDate(2044, 1, 1), "-2145320960"},
+                                           KeyCase{QDate(2099, 12, 31), "-0274792448"}));
+
+TEST(DayKey, DaysOutsideTheStampRangeHaveTheZeroKey)
+{
+    EXPECT_FALSE(daykey::hasKey(QDate(1979, 12, 31)));
+    EXPECT_FALSE(daykey::hasKey(QDate(2100, 1, 1)));
+    EXPECT_EQ(daykey::text(QDate(1979, 12, 31)), QByteArray("0000000000"));
+    EXPECT_EQ(daykey::text(QDate(2100, 1, 1)), QByteArray("0000000000"));
+}
+
+TEST(DayKey, BadKeyTextsRaiseTheMessagesOfTheirKind)
+{
+    const auto message = [](const char *line) {
+        try {
+            daykey::dayOfLine(line);
+        } catch (const AppError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message("abc#1#01#x"), QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_EQ(message("#1#01#x"), QStringLiteral("'' is not a valid integer value"));
+    EXPECT_EQ(message("99999999999#1#01#x"), QStringLiteral("'99999999999' is not a valid integer value"));
+    EXPECT_EQ(message("0000000000#1#01#x"), QStringLiteral("Invalid argument to date encode"));
+    EXPECT_EQ(message("1502478337#1#01#x"), QStringLiteral("Invalid argument to date encode"));
+    EXPECT_EQ(message("1502478336#1#01#x"), QString());
+}
+
+TEST(EntryLine, KeyTextAndDoneMark)
+{
+    EXPECT_EQ(entryline::key("1502478336", 2, 3), QByteArray("1502478336#2#03#"));
+    EXPECT_EQ(entryline::key("1502478336", 4, 12), QByteArray("1502478336#4#12#"));
+    EXPECT_EQ(entryline::entryText("1502478336#2#03#Report#"), QStringLiteral("Report"));
+    EXPECT_TRUE(entryline::isDone("1502478336#2#03#Report#"));
+    EXPECT_EQ(entryline::entryText("1502478336#2#03#Call #5"), QStringLiteral("Call #5"));
+    EXPECT_FALSE(entryline::isDone("1502478336#2#03#Call #5"));
+    EXPECT_EQ(entryline::entryText("1502478336#2#03#Room ##"), QStringLiteral("Room #"));
+    EXPECT_EQ(entryline::entryText("no key here"), QString());
+    // Older files in the 8-bit set read as such; ours are UTF-8.
+    EXPECT_EQ(entryline::entryText("1502478336#1#01#Caf\xe9"), QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(entryline::entryText("1502478336#1#01#Caf\xc3\xa9"), QStringLiteral("Caf\u00e9"));
+}
+
+TEST(EntryLine, SplitsEveryKindOfLineEnd)
+{
+    const QList<QByteArray> expected{"a", "b", "c"};
+    EXPECT_EQ(entryline::split("a\r\nb\r\nc\r\n"), expected);
+    EXPECT_EQ(entryline::split("a\nb\nc"), expected);
+    EXPECT_EQ(entryline::split("a\rb\rc\r"), expected);
+    EXPECT_EQ(entryline::split("a\r\n\r\nb\n\nc"), expected);
+    EXPECT_EQ(entryline::split("a\r\n\r\nb", true), (QList<QByteArray>{"a", "", "b"}));
+    EXPECT_EQ(entryline::split(QByteArray("a\0b\r\nc", 6)), (QList<QByteArray>{QByteArray("a\0b", 3), "c"}));
+}
+
+}  // namespace
