@@ -1,0 +1,44 @@
+#include "notes/core/notefile.h"
+
+#include "notes/core/rtfreader.h"
+#include "notes/core/rtfwriter.h"
+#include "platform/apperror.h"
+#include "platform/cp1252.h"
+#include "platform/savefile.h"
+
+#include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
+
+void loadNote(const QString &path, QTextDocument *doc)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError::cannotOpen(path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(QStringLiteral("Failed to Load Stream"));
+    // Loading is not an edit: no undo history for it, and the editor lays the text out
+    // once at the end instead of after every run.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    if (!readRtf(bytes, doc)) {
+        QTextCursor cursor(doc);
+        cursor.insertText(decodeFileText(bytes));
+    }
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+}
+
+void saveNote(const QString &path, const QTextDocument &doc)
+{
+    saveFileWhole(path, writeRtf(doc));
+}
+
+QString noteCaption(const QString &path)
+{
+    const qsizetype cut = std::max({path.lastIndexOf(QLatin1Char('/')),
+                                    path.lastIndexOf(QLatin1Char('\\'))});
+    return path.mid(cut + 1);
+}

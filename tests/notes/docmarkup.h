@@ -1,0 +1,18 @@
+#pragma once
+// A compact, readable picture of a document for assertions: paragraphs joined by "\n",
+// "<c>", "<r>", "<j>" before centred, right and justified paragraphs, and formatted
+// runs as "{attrs:text}" where attrs name what differs from the document's font:
+// b i u s ^ _ (raised, lowered), #rrggbb, F=family, Npt. A line break shows as "|".
+#include <QString>
+
+#include <ostream>
+
+class QTextDocument;
+
+QString docMarkup(const QTextDocument &doc);
+
+// Lets test failures show texts readably.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
