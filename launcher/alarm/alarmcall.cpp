@@ -1,0 +1,16 @@
+#include "launcher/alarm/alarmcall.h"
+
+#include "launcher/alarm/alarmmessage.h"
+#include "launcher/alarm/quorvelalarm.h"
+#include "launcher/shell/programfolder.h"
+#include "platform/messagebox.h"
+#include "platform/playwav.h"
+
+void alarmCall(TQuorvelAlarm &alarm, TPlayWav &player)
+{
+    // First, so the ticks that go on behind the open box do not ring again.
+    alarm.setActive(false);
+    if (!player.Play(programfolder::config(QStringLiteral("\\Configs\\Alarm.wav"))))
+        soundOutput().beep();  // a name the player refuses is no sound either
+    appMessageBox(alarmMessage(), QStringLiteral("Quorvel Start Alarm Call."));
+}

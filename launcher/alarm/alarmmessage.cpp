@@ -1,0 +1,7 @@
+#include "launcher/alarm/alarmmessage.h"
+
+QString &alarmMessage()
+{
+    static QString message;
+    return message;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Up-down arrows bound to an edit: each click moves the position one step within the
+// range, without wrapping, writes it into the edit as decimal text and raises clicked().
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+class QAbstractButton;
+
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUpDown(QWidget *parent = nullptr);
+
+    void setRange(int min, int max);
+    int position() const { return position_; }
+    void setPosition(int position);
+    void setAssociate(QLineEdit *edit);
+    void setHint(const QString &hint) { setToolTip(hint); }
+
+    QAbstractButton *upArrow() const;
+    QAbstractButton *downArrow() const;
+
+Q_SIGNALS:
+    // After every click on an arrow, also one at the end of the range.
+    void clicked();
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void step(int delta);
+    QToolButton *makeArrow(Qt::ArrowType type, int delta);
+
+    QToolButton *up_;
+    QToolButton *down_;
+    QLineEdit *associate_ = nullptr;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+};
