@@ -3,15 +3,28 @@
 #include "platform/apperror.h"
 #include "platform/dialogs.h"
 
-#include <QGuiApplication>
+
+namespace {
+QString &title()
+{
+    static QString t = QStringLiteral("Quorvel Start");
+    return t;
+}
+}  // namespace
+
+void setApplicationTitle(const QString &t)
+{
+    title() = t;
+}
+
+QString applicationTitle()
+{
+    return title();
+}
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
-    // The caption is the application title: "Quorvel Start" in the launcher.
-    QString caption = QGuiApplication::applicationDisplayName();
-    if (caption.isEmpty())
-        caption = QString::fromLatin1(kAppTitle);
-    dialogs().message(parent, message + QLatin1Char('.'), caption, BoxIcon::Stop);
+    dialogs().message(parent, message + QLatin1Char('.'), applicationTitle(), BoxIcon::Stop);
 }
 
 void guarded(const std::function<void()> &handler, QWidget *parent)

@@ -10,8 +10,11 @@ class QWidget;
 void showErrorBox(QWidget *parent, const QString &message);
 void guarded(const std::function<void()> &handler, QWidget *parent = nullptr);
 
-// The caption of the error box, the application title.
-inline const char *const kAppTitle = "Quorvel Start";
+// The application title, the caption of the error box: "Quorvel Start" unless a
+// program sets its own. (Qt's display name is not used: the window system would append
+// it to every window title.)
+void setApplicationTitle(const QString &title);
+QString applicationTitle();
 
 // Wraps a handler for connect(): connect(b, &X::clicked, this, guard(this, [this]{...}))
 template <typename F>

@@ -132,7 +132,8 @@ void TMainForm::createMenuArea()
     frameAround(Panel5, QRect(gadgetPlace(39) - QPoint(1, 1), QSize(163, 33)));
 
     for (int c = 0; c < 4; ++c) {
-        auto *title = new QLabel(Panel5);
+        // The titles lie over the menu area, above the first row of gadgets.
+        auto *title = new QLabel(this);
         title->setObjectName(QStringLiteral("Panel%1").arg(c + 1));
         title->setGeometry(kTitleLefts[c], kTitleTops[c], 163, 33);
         title->setFrameStyle(QFrame::Panel | QFrame::Sunken);

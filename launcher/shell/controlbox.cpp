@@ -1,0 +1,294 @@
+#include "launcher/shell/controlbox.h"
+
+#include "launcher/alarm/alarmcall.h"
+#include "launcher/alarm/quorvelalarm.h"
+#include "launcher/menus/menufile.h"
+#include "launcher/shell/pictures.h"
+#include "launcher/shell/programfolder.h"
+#include "launcher/shell/windowset.h"
+#include "platform/colorspeedbutton.h"
+#include "platform/configpath.h"
+#include "platform/guard.h"
+#include "platform/messagebox.h"
+#include "platform/playwav.h"
+#include "platform/position.h"
+#include "platform/processstarter.h"
+#include "platform/screen.h"
+#include "platform/tickingclock.h"
+#include "platform/topmost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFrame>
+#include <QMenu>
+
+namespace {
+void fill(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+}  // namespace
+
+TForm1::TForm1(const QString &positionFile, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorvel StratControl Box"));
+    resize(130, 67);
+    fill(this, Qt::black);
+    createClockPanel();
+    createButtonPanel();
+    createContextMenu();
+
+    Position1 = new TPosition(positionFile);
+    TopMost1 = new TTopMost(this);
+    QuorvelAlarm1 = new TQuorvelAlarm(this);
+    connect(QuorvelAlarm1, &TQuorvelAlarm::OnAlarm, this,
+            guard(this, [this] { QuorvelAlarm1Alarm(); }));
+    PlayWav1 = new TPlayWav(this);
+
+    // The stored place is read while the box is built, before the start steps.
+    Position1->restore(this, screeninfo::size());
+    guarded([this] { FormCreate(); }, this);
+}
+
+TForm1::~TForm1()
+{
+    delete Position1;
+}
+
+void TForm1::createClockPanel()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(0, 8, 65, 59);
+    fill(Panel1, QColor(0, 0, 128));
+    Panel1->installEventFilter(this);
+
+    TickingClock1 = new TTickingClock(Panel1);
+    TickingClock1->move(0, 5);
+    TickingClock1->setFace(pictures::clockFace());
+    TickingClock1->setHandLengths(19, 24, 25);
+    TickingClock1->setSecondPen(Qt::white);
+    TickingClock1->setHandFill(Qt::yellow);
+    connect(TickingClock1, &TTickingClock::clicked, this, guard(this, [this] { Panel1Click(); }));
+}
+
+void TForm1::createButtonPanel()
+{
+    Panel2 = new QFrame(this);
+    Panel2->setGeometry(66, 0, 65, 67);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    fill(Panel2, palette().color(QPalette::Button));
+
+    auto make = [this](const char *name, QRect r, const char *hint, const QColor &face,
+                       void (TForm1::*handler)()) {
+        auto *b = new TColorSpeedButton(Panel2);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(r);
+        b->setHint(QLatin1String(hint));
+        b->setFaceColor(face);
+        connect(b, &QAbstractButton::clicked, this, guard(this, [this, handler] { (this->*handler)(); }));
+        return b;
+    };
+    const QColor face = palette().color(QPalette::Button);
+    ColorSpeedButton1 = make("ColorSpeedButton1", {3, 2, 30, 22}, "Alarm", face,
+                             &TForm1::ColorSpeedButton1Click);
+    ColorSpeedButton1->setGlyph(pictures::alarmBell());
+    ColorSpeedButton1->setDisabledGlyph(pictures::disabledLook(pictures::alarmBell()));
+    ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, "Main Screen",
+                             QColor(0, 128, 128), &TForm1::ColorSpeedButton3Click);
+    ColorSpeedButton3->setGlyph(pictures::mainScreen());
+    ColorSpeedButton3->setLayout(TColorSpeedButton::Layout::GlyphBottom);
+    ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, "Planner", face,
+                             &TForm1::ColorSpeedButton5Click);
+    ColorSpeedButton5->setGlyph(pictures::plannerCalendar());
+    ColorSpeedButton5->setDisabledGlyph(pictures::disabledLook(pictures::plannerCalendar()));
+    ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, "Screen Blanker", Qt::black,
+                             &TForm1::ColorSpeedButton2Click);
+    ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, "Jotterly", Qt::yellow,
+                             &TForm1::ColorSpeedButton4Click);
+}
+
+void TForm1::createContextMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    AlwaysonTop1 = PopupMenu1->addAction(QStringLiteral("Always on Top"));
+    AlwaysonTop1->setCheckable(true);
+    AlwaysonTop1->setChecked(true);
+    connect(AlwaysonTop1, &QAction::triggered, this, guard(this, [this] { AlwaysonTop1Click(); }));
+    A1 = PopupMenu1->addAction(QStringLiteral("About"));
+    connect(A1, &QAction::triggered, this, guard(this, [this] { A1Click(); }));
+    Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
+}
+
+TColorSpeedButton *TForm1::button(int n) const
+{
+    TColorSpeedButton *const all[] = {ColorSpeedButton1, ColorSpeedButton2, ColorSpeedButton3,
+                                      ColorSpeedButton4, ColorSpeedButton5};
+    return all[n - 1];
+}
+
+void TForm1::FormCreate()
+{
+    const QSize screen = screeninfo::size();
+    if (screen.width() < 800 || screen.height() < 600) {
+        if (appMessageBox(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."),
+                          QStringLiteral("Quorvel Start"))
+            == 1)
+            requestProgramEnd();
+    }
+    programfolder::store(QDir::currentPath());
+    expanded_ = false;
+    setBoxWidth(kCollapsed);
+    TopMost1->setOnTop(true);
+    TickingClock1->setClockMode(true);
+    TickingClock1->setEnabled(true);
+}
+
+void TForm1::setBoxWidth(int width)
+{
+    // The left edge stays put: the box grows and shrinks to the right.
+    resize(width, height());
+}
+
+void TForm1::Panel1Click()
+{
+    if (expanded_) {
+        for (int w = kExpanded; w >= kCollapsed; --w)
+            setBoxWidth(w);
+        expanded_ = false;
+    } else {
+        for (int w = kCollapsed; w <= kExpanded; ++w)
+            setBoxWidth(w);
+        expanded_ = true;
+    }
+}
+
+void TForm1::Collapse()
+{
+    for (int w = kExpanded; w >= kCollapsed; --w)
+        setBoxWidth(w);
+    expanded_ = false;
+}
+
+void TForm1::showWindow(QWidget *w)
+{
+    if (!w)
+        return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void TForm1::ColorSpeedButton1Click()
+{
+    Collapse();
+    showWindow(windowSet().Alarm1);
+}
+
+void TForm1::ColorSpeedButton3Click()
+{
+    Collapse();
+    showWindow(windowSet().MainForm);
+}
+
+void TForm1::ColorSpeedButton5Click()
+{
+    Collapse();
+    showWindow(windowSet().MainFormer);
+}
+
+void TForm1::ColorSpeedButton2Click()
+{
+    Collapse();
+    showWindow(windowSet().Form3);
+}
+
+void TForm1::ColorSpeedButton4Click()
+{
+    Collapse();
+    const QString path = programfolder::config(QLatin1Char('\\') + programFileName(QStringLiteral("Jotterly.exe")));
+    if (fileExists(path)) {
+        processstarter::start(path);
+        return;
+    }
+    appMessageBox(QStringLiteral("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
+                  QStringLiteral("Quorvel Start, Reporting!"));
+}
+
+bool TForm1::alwaysOnTop() const
+{
+    return TopMost1->onTop();
+}
+
+void TForm1::AlwaysonTop1Click()
+{
+    // The action has already flipped its tick; the box follows it.
+    TopMost1->setOnTop(AlwaysonTop1->isChecked());
+}
+
+void TForm1::A1Click()
+{
+    showWindow(windowSet().Form4);
+}
+
+void TForm1::Exit1Click()
+{
+    Position1->save(this);
+    QApplication::quit();
+}
+
+void TForm1::QuorvelAlarm1Alarm()
+{
+    alarmCall(*QuorvelAlarm1, *PlayWav1);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *e)
+{
+    PopupMenu1->popup(e->globalPos());
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *e)
+{
+    // A click on the clock panel's margin toggles as a click on the clock does.
+    if (watched == Panel1 && e->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (me->button() == Qt::LeftButton && Panel1->rect().contains(me->position().toPoint()))
+            guarded([this] { Panel1Click(); }, this);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// The box's own bare surface (the strip above the clock, the column between the
+// panels) acts as a title bar: it moves the box and takes no clicks.
+void TForm1::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(e);
+    dragging_ = true;
+    dragOffset_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent *e)
+{
+    if (dragging_)
+        move(e->globalPosition().toPoint() - dragOffset_);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging_ = false;
+}
+
+void TForm1::closeEvent(QCloseEvent *e)
+{
+    // The main window: closing it ends the launcher (without storing the place).
+    QWidget::closeEvent(e);
+    QApplication::quit();
+}

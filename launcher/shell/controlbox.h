@@ -1,0 +1,83 @@
+#pragma once
+// The control box: the launcher's main window. A borderless, top-most clock that
+// widens to show five buttons; dragged by its bare strips; its context menu switches
+// always-on-top, opens the about box and ends the program.
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QMenu;
+class TColorSpeedButton;
+class TPlayWav;
+class TPosition;
+class TQuorvelAlarm;
+class TTickingClock;
+class TTopMost;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCollapsed = 65;
+    static constexpr int kExpanded = 132;
+
+    // positionFile: the ini file beside the executable.
+    explicit TForm1(const QString &positionFile, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    bool expanded() const { return expanded_; }
+    TQuorvelAlarm *alarmTimer() const { return QuorvelAlarm1; }
+    TPlayWav *player() const { return PlayWav1; }
+    bool alwaysOnTop() const;
+    QAction *alwaysOnTopItem() const { return AlwaysonTop1; }
+    QMenu *contextMenu() const { return PopupMenu1; }
+    TColorSpeedButton *button(int n) const;  // ColorSpeedButton1 … 5
+
+    void Panel1Click();           // the clock panel or the clock: toggle
+    void ColorSpeedButton1Click();  // Alarm
+    void ColorSpeedButton2Click();  // Screen Blanker
+    void ColorSpeedButton3Click();  // Main Screen
+    void ColorSpeedButton4Click();  // Jotterly
+    void ColorSpeedButton5Click();  // Planner
+    void AlwaysonTop1Click();
+    void A1Click();
+    void Exit1Click();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void createClockPanel();
+    void createButtonPanel();
+    void createContextMenu();
+    void FormCreate();
+    void Collapse();
+    void setBoxWidth(int width);
+    void showWindow(QWidget *w);
+    void QuorvelAlarm1Alarm();
+
+    QFrame *Panel1 = nullptr;
+    TTickingClock *TickingClock1 = nullptr;
+    QFrame *Panel2 = nullptr;
+    TColorSpeedButton *ColorSpeedButton1 = nullptr;
+    TColorSpeedButton *ColorSpeedButton2 = nullptr;
+    TColorSpeedButton *ColorSpeedButton3 = nullptr;
+    TColorSpeedButton *ColorSpeedButton4 = nullptr;
+    TColorSpeedButton *ColorSpeedButton5 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *AlwaysonTop1 = nullptr;
+    QAction *A1 = nullptr;
+    QAction *Exit1 = nullptr;
+    TPosition *Position1 = nullptr;
+    TTopMost *TopMost1 = nullptr;
+    TQuorvelAlarm *QuorvelAlarm1 = nullptr;
+    TPlayWav *PlayWav1 = nullptr;
+
+    bool expanded_ = false;
+    QPoint dragOffset_;
+    bool dragging_ = false;
+};

@@ -1,0 +1,83 @@
+#include "launcher/shell/startup.h"
+
+#include "launcher/alarm/alarmdialog.h"
+#include "launcher/menus/mainscreen.h"
+#include "launcher/shell/controlbox.h"
+#include "launcher/shell/windowset.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/justone.h"
+#include "platform/x11choice.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+// The windows that a later piece of work fills in start as plain hidden windows.
+QWidget *placeholder(const char *name)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// The name the single-instance lock is taken under: the executable's name without
+// extension, every letter after the first in lower case.
+QString lockName()
+{
+    const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return base.left(1) + base.mid(1).toLower();
+}
+}  // namespace
+
+void createWindowSet()
+{
+    WindowSet &w = windowSet();
+    const QString positionFile =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel-prefs.ini");
+    guarded([&] { w.Form1 = new TForm1(positionFile); });
+    guarded([&] { w.MainForm = new TMainForm; });
+    guarded([&] { w.Form2 = placeholder("Form2"); });
+    guarded([&] { w.MainFormer = placeholder("MainFormer"); });
+    guarded([&] {
+        w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer());
+    });
+    guarded([&] { w.Form3 = placeholder("Form3"); });
+    guarded([&] { w.Form4 = placeholder("Form4"); });
+}
+
+void destroyWindowSet()
+{
+    WindowSet &w = windowSet();
+    // The planner goes first of all so that it saves its day while the rest still stands.
+    for (QWidget **p : {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
+        delete *p;
+        *p = nullptr;
+    }
+}
+
+int runLauncher(int argc, char **argv)
+{
+    preferX11Platform();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+
+    TJustOne32 JustOne321(lockName());
+    if (!JustOne321.isFirst()) {
+        // A second start brings the running launcher forward and ends without a window.
+        JustOne321.activateFirst();
+        return 0;
+    }
+    setApplicationTitle(QStringLiteral("Quorvel Start"));
+
+    createWindowSet();
+    int result = 0;
+    if (!programEndRequested() && windowSet().Form1) {
+        JustOne321.setWindowToActivate(windowSet().Form1);
+        windowSet().Form1->show();
+        result = app.exec();
+    }
+    destroyWindowSet();
+    return result;
+}

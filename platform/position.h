@@ -1,0 +1,20 @@
+#pragma once
+// Remembers a window's size and place in an ini file (section "Values", keys Width,
+// Height, Left, Top). A missing file or key gives the window's own size and a centred
+// place.
+#include <QString>
+
+class QWidget;
+
+class TPosition {
+public:
+    explicit TPosition(QString iniPath) : path_(std::move(iniPath)) {}
+    // Sets the window's outer size, then its place, from the file.
+    void restore(QWidget *window, const QSize &screen) const;
+    // Writes the window's outer size and place; false when it could not be written.
+    bool save(const QWidget *window) const;
+    QString path() const { return path_; }
+
+private:
+    QString path_;
+};
