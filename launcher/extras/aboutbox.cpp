@@ -1,0 +1,137 @@
+#include "launcher/extras/aboutbox.h"
+
+#include "launcher/extras/launchericon.h"
+#include "launcher/extras/memoryfigures.h"
+#include "launcher/shell/programfolder.h"
+#include "launcher/shell/windowset.h"
+#include "platform/guard.h"
+#include "platform/playwav.h"
+#include "platform/screen.h"
+#include "platform/topmost.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+QLabel *makeLabel(QWidget *parent, int left, int top, const QString &text = QString())
+{
+    auto *label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+// Sets a label's text after creation and lets it grow to fit.
+void fill(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+QIcon checkMark()
+{
+    QPixmap mark(16, 16);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(6.5, 12), QPointF(13, 4)}));
+    return QIcon(mark);
+}
+
+// The control box, main screen, planner, screen blanker and gadget editor.
+void enableWindows(bool on)
+{
+    const WindowSet &w = windowSet();
+    for (QWidget *window : {w.Form1, w.MainForm, w.MainFormer, w.Form3, w.Form2})
+        if (window)
+            window->setEnabled(on);
+}
+}  // namespace
+
+TForm4::TForm4(QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      PlayWav1(new TPlayWav(this)),
+      TopMost1(new TTopMost(this))
+{
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    createControls();
+    connect(BitBtn3, &QPushButton::clicked, this, guard(this, [this] { BitBtn3Click(); }));
+    guarded([this] { FormCreate(); }, this);
+}
+
+void TForm4::createControls()
+{
+    Panel4 = new QFrame(this);
+    Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel4->setGeometry(0, 0, 345, 281);
+    Image2 = new QLabel(Panel4);
+    Image2->setGeometry(40, 38, 32, 32);
+    Image2->setPixmap(launcherIcon());
+    Label12 = makeLabel(Panel4, 88, 32, QStringLiteral("Quorvel Start"));
+    Label13 = makeLabel(Panel4, 88, 48, QStringLiteral("Windows 95"));
+    Label14 = makeLabel(Panel4, 88, 64);
+    Label16 = makeLabel(Panel4, 88, 162);
+    Label17 = makeLabel(Panel4, 88, 180);
+    Panel5 = new QFrame(Panel4);
+    Panel5->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Panel5->setGeometry(88, 199, 233, 2);
+    Label20 = makeLabel(Panel4, 88, 208, QStringLiteral("Physical Memory Available"));
+    Label18 = makeLabel(Panel4, 256, 208);
+    Label21 = makeLabel(Panel4, 88, 225, QStringLiteral("Memory In Use"));
+    Label19 = makeLabel(Panel4, 256, 225);
+    BitBtn3 = new QPushButton(checkMark(), QStringLiteral("OK"), Panel4);
+    BitBtn3->setGeometry(264, 248, 75, 25);
+    BitBtn3->setAutoDefault(true);  // Enter presses it, as the window's only button
+}
+
+void TForm4::FormCreate()
+{
+    setFixedSize(Panel4->size());
+    fill(Label14, QStringLiteral("Free to use and to pass on, as it is."));
+    fill(Label16, SysInfo321.RegisteredOwner());
+    fill(Label17, SysInfo321.RegisteredOrganization());
+    fill(Label18, formatPhysicalMemory(SysInfo321.TotalPhysicalMemory()));
+    fill(Label19, formatMemoryLoad(SysInfo321.MemoryLoad()));
+}
+
+void TForm4::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous())
+        guarded([this] { FormShow(); }, this);
+    QWidget::showEvent(e);
+}
+
+void TForm4::closeEvent(QCloseEvent *e)
+{
+    guarded([this] { FormClose(); }, this);
+    e->accept();
+}
+
+void TForm4::FormShow()
+{
+    if (!centred_) {
+        const QSize screen = screeninfo::size();
+        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+        centred_ = true;
+    }
+    PlayWav1->Play(programfolder::config(QStringLiteral("\\Configs\\Magic.wav")));
+    enableWindows(false);
+    TopMost1->setOnTop(true);
+    raise();
+    activateWindow();
+    BitBtn3->setFocus();
+}
+
+void TForm4::FormClose()
+{
+    enableWindows(true);
+}
+
+void TForm4::BitBtn3Click()
+{
+    close();
+}

@@ -1,0 +1,107 @@
+#include "launcher/extras/aboutbox.h"
+#include "launcher/shell/programfolder.h"
+#include "launcher/shell/windowset.h"
+#include "tests/platform/recordingsound.h"
+#include "tests/support/scratchfolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The about box over five stand-in windows of the launcher, with made-up system facts.
+class AboutBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // for "32,768"
+        TSysInfo32::setSourceForTests(
+            [] { return SystemFacts{QStringLiteral("Ada Byron"), QString(), 33554432, 42}; });
+        programfolder::resetForTests(folder.path());
+        magic = folder.write(QStringLiteral("ConFigs/Magic.wav"), "RIFF");
+        WindowSet &w = windowSet();
+        w.Form1 = &windows[0];
+        w.MainForm = &windows[1];
+        w.Form2 = &windows[2];
+        w.MainFormer = &windows[3];
+        w.Form3 = &windows[4];
+        about = std::make_unique<TForm4>();
+    }
+    void TearDown() override
+    {
+        about.reset();
+        windowSet() = {};
+        TSysInfo32::setSourceForTests({});
+        QLocale::setDefault(savedLocale);
+        setSoundOutput(nullptr);
+    }
+
+    int enabledCount() const
+    {
+        return int(std::count_if(std::begin(windows), std::end(windows),
+                                 [](const QWidget &w) { return w.isEnabled(); }));
+    }
+
+    const QLocale savedLocale;
+    ScratchFolder folder;
+    QString magic;
+    RecordingSound &sound = installRecordingSound();
+    QWidget windows[5];
+    std::unique_ptr<TForm4> about;
+};
+
+TEST_F(AboutBox, ShowsItsTextsAndTheFiguresOfStartUpAtTheirPlaces)
+{
+    EXPECT_EQ(about->size(), QSize(345, 281));
+    EXPECT_TRUE(about->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(about->Image2->pixmap().isNull());
+
+    struct Row {
+        QLabel *label;
+        QPoint at;
+        QString text;
+    } const rows[] = {
+        {about->Label12, {88, 32}, QStringLiteral("Quorvel Start")},
+        {about->Label13, {88, 48}, QStringLiteral("Windows 95")},
+        {about->Label16, {88, 162}, QStringLiteral("Ada Byron")},
+        {about->Label17, {88, 180}, QString()},
+        {about->Label20, {88, 208}, QStringLiteral("Physical Memory Available")},
+        {about->Label18, {256, 208}, QStringLiteral("32,768 KB")},
+        {about->Label21, {88, 225}, QStringLiteral("Memory In Use")},
+        {about->Label19, {256, 225}, QStringLiteral("42 %")},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(r.label->pos(), r.at) << r.text.toStdString();
+        EXPECT_EQ(r.label->text(), r.text);
+    }
+    EXPECT_FALSE(about->Label14->text().isEmpty());
+    EXPECT_EQ(about->BitBtn3->geometry(), QRect(264, 248, 75, 25));
+    EXPECT_EQ(about->BitBtn3->text(), QStringLiteral("OK"));
+}
+
+TEST_F(AboutBox, EveryShowingPlaysMagicAndDisablesTheOtherFive)
+{
+    for (int showing = 1; showing <= 2; ++showing) {
+        about->show();
+        EXPECT_EQ(enabledCount(), 0);
+        EXPECT_EQ(sound.played.size(), showing);
+        EXPECT_EQ(sound.played.last(), magic);
+
+        QTest::mouseClick(about->BitBtn3, Qt::LeftButton);
+        EXPECT_FALSE(about->isVisible());
+        EXPECT_EQ(enabledCount(), 5);
+    }
+}
+
+TEST_F(AboutBox, ClosingEnablesAllFiveWhateverStateTheyWereIn)
+{
+    windowSet().MainForm->setEnabled(false);  // as while the gadget editor is open
+    about->show();
+    about->close();
+    EXPECT_EQ(enabledCount(), 5);
+}
+
+}  // namespace

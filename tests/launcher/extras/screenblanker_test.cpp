@@ -1,0 +1,84 @@
+#include "launcher/extras/screenblanker.h"
+#include "platform/screen.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScreenBlanker : public ::testing::Test {
+protected:
+    void SetUp() override { screeninfo::setForTests(QSize(1024, 768)); }
+    void TearDown() override { screeninfo::setForTests({}); }
+
+    // A pointer report as the window system gives it, without a button.
+    static void report(QWidget &w, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &move);
+    }
+};
+
+TEST_F(ScreenBlanker, CoversTheScreenAsSizedAtStartUpWithoutAPointer)
+{
+    TForm3 blanker;
+    screeninfo::setForTests(QSize(640, 480));  // a later change is not followed
+    blanker.show();
+    EXPECT_EQ(blanker.geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(blanker.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(blanker.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(blanker.cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(blanker.palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+TEST_F(ScreenBlanker, FirstReportIsRecordedAndAMoveElsewhereCloses)
+{
+    TForm3 blanker;
+    blanker.show();
+    report(blanker, {300, 200});
+    report(blanker, {300, 200});  // at the recorded place: e.g. a window opened above
+    EXPECT_TRUE(blanker.isVisible());
+    report(blanker, {301, 200});
+    EXPECT_FALSE(blanker.isVisible());
+
+    // Each showing starts afresh: the last place is not held against the new one.
+    blanker.show();
+    report(blanker, {301, 200});
+    EXPECT_TRUE(blanker.isVisible());
+    report(blanker, {301, 199});
+    EXPECT_FALSE(blanker.isVisible());
+}
+
+TEST_F(ScreenBlanker, ThePointerEnteringAsItComesUpIsTheFirstReport)
+{
+    TForm3 blanker;
+    blanker.show();
+    QEnterEvent enter(QPointF(40, 40), QPointF(40, 40), QPointF(40, 40));
+    QCoreApplication::sendEvent(&blanker, &enter);
+    EXPECT_TRUE(blanker.isVisible());
+    report(blanker, {40, 41});  // the first move is already one away from it
+    EXPECT_FALSE(blanker.isVisible());
+}
+
+TEST_F(ScreenBlanker, AnyKeyOrButtonClosesIt)
+{
+    const std::function<void(QWidget &)> inputs[] = {
+        [](QWidget &w) { QTest::keyClick(&w, Qt::Key_A); },
+        [](QWidget &w) { QTest::keyClick(&w, Qt::Key_Shift); },
+        [](QWidget &w) { QTest::keyClick(&w, Qt::Key_Escape); },
+        [](QWidget &w) { QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(5, 5)); },
+        [](QWidget &w) { QTest::mousePress(&w, Qt::RightButton, {}, QPoint(5, 5)); },
+    };
+    TForm3 blanker;
+    int i = 0;
+    for (const auto &input : inputs) {
+        blanker.show();
+        input(blanker);  // before any pointer report as well
+        EXPECT_FALSE(blanker.isVisible()) << "input " << i++;
+    }
+}
+
+}  // namespace
