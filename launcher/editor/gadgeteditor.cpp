@@ -338,17 +338,12 @@ void TForm2::FormShow()
     checkMatching(graphicGroup_, position, kPositions);
     checkMatching(startModeGroup_, field(MenuTable::StartMode), kStartModes);
 
-    switch (strToInt(position)) {
-    case 0:
-    case 1:
+    const int where = strToInt(position);  // any other number leaves the picture alone
+    if (where == 0 || where == 1) {
         loadPreviewPicture(Edit3->text());
-        placePicture(strToInt(position) == 0);
-        break;
-    case 2:
+        placePicture(where == 0);
+    } else if (where == 2) {
         ColorSpeedButton3->clearGlyph();
-        break;
-    default:
-        break;
     }
     setGraphicButtonsEnabled(!Edit3->text().isEmpty());
 }
