@@ -1,0 +1,303 @@
+#include "launcher/planner/plannerwindow.h"
+
+#include "launcher/planner/planning.h"
+#include "launcher/planner/plannerdates.h"
+#include "launcher/planner/plannerpictures.h"
+#include "launcher/planner/splitter.h"
+#include "launcher/shell/windowset.h"
+#include "platform/apperror.h"
+#include "platform/calendar.h"
+#include "platform/clocksource.h"
+#include "platform/colorspeedbutton.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+QFrame *panel(QWidget *parent, const QRect &place, QFrame::Shadow shadow)
+{
+    auto *p = new QFrame(parent);
+    p->setGeometry(place);
+    p->setFrameStyle(QFrame::Panel | shadow);
+    p->setLineWidth(2);
+    return p;
+}
+
+QToolButton *speedButton(QWidget *parent, const QRect &place, const QPixmap &picture)
+{
+    auto *b = new QToolButton(parent);
+    b->setGeometry(place);
+    b->setAutoRaise(true);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(picture.size());
+    return b;
+}
+}  // namespace
+
+TMainFormer::TMainFormer(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Planner"));
+    setFixedSize(582, 434);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    ImageList1 = plannerpictures::treeImages();
+    ImageList2 = plannerpictures::activityImages();
+    createCalendarPanel();
+    createLogin();
+    createButtons();
+    createViews();
+    guarded([this] { FormCreate(); }, this);
+    connectHandlers();
+    Edit1->setFocus();
+}
+
+void TMainFormer::createCalendarPanel()
+{
+    Panel1 = panel(this, QRect(378, 2, 202, 145), QFrame::Raised);
+    Panel2 = new QLabel(Panel1);
+    Panel2->setGeometry(4, 4, 193, 25);
+    Panel2->setAlignment(Qt::AlignCenter);
+    SpeedButton1 = speedButton(Panel2, QRect(8, 4, 16, 16), plannerpictures::previousMonth());
+    SpeedButton2 = speedButton(Panel2, QRect(168, 4, 16, 16), plannerpictures::nextMonth());
+    Cald = new TCalendar(Panel1);
+    Cald->setGeometry(5, 33, 193, 108);
+    // Days outside 1980 to 2099 have no day key, so they cannot be planned.
+    Cald->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
+    Cald->setDate(clocksource::now().date());
+}
+
+void TMainFormer::createLogin()
+{
+    User = new QLabel(QStringLiteral("User"), this);
+    User->move(408, 160);
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(440, 152, 129, 21);
+    Pass = new QLabel(QStringLiteral("Pass"), this);
+    Pass->move(408, 184);
+    Edit2 = new QLineEdit(this);
+    Edit2->setGeometry(440, 184, 129, 21);
+    Edit2->setEchoMode(QLineEdit::Password);
+    Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+}
+
+void TMainFormer::createButtons()
+{
+    ColorSpeedButton1 = new TColorSpeedButton(this);
+    ColorSpeedButton1->setGeometry(415, 216, 25, 25);
+    ColorSpeedButton1->setGlyph(plannerpictures::clearDay());
+    ColorSpeedButton1->setHint(QStringLiteral("Clear day Entries"));
+    SpeedButton3 = speedButton(this, QRect(440, 216, 25, 25), plannerpictures::refresh());
+    SpeedButton3->setToolTip(QStringLiteral("Refresh"));
+    TodayBtn = new TColorBitBtn(this);
+    TodayBtn->setGeometry(472, 216, 49, 25);
+    TodayBtn->setText(QStringLiteral("&Today"));
+    TodayBtn->setHint(QStringLiteral("Jump to Today's date"));
+    EnterBtn = new QPushButton(QStringLiteral("&Enter"), this);
+    EnterBtn->setGeometry(528, 216, 49, 25);
+    EnterBtn->setToolTip(QStringLiteral("valid the identification"));
+    EnterBtn->setDefault(true);
+    // Enter anywhere in the window, the grid's cell editor included, presses EnterBtn.
+    qApp->installEventFilter(this);
+}
+
+void TMainFormer::createViews()
+{
+    Panel3 = panel(this, QRect(0, 254, 580, 176), QFrame::Raised);
+    Panel3->setLineWidth(1);
+    TreeView1 = new QTreeWidget(Panel3);
+    TreeView1->setGeometry(2, 2, 150, 172);
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);
+    TreeView1->setIndentation(19);
+    auto *placeholder = new QTreeWidgetItem(TreeView1, {QStringLiteral("User")});
+    placeholder->setIcon(0, ImageList1[2]);
+    placeholder->setData(0, TPlanning::ImageIndexRole, 2);
+
+    ListView1 = new QTreeWidget(Panel3);
+    ListView1->setGeometry(153, 2, 425, 172);
+    ListView1->setHeaderLabels({QStringLiteral("Activity"), QStringLiteral("Date"),
+                                QStringLiteral("Hour"), QStringLiteral("Kind")});
+    const int widths[] = {220, 60, 60, 65};
+    for (int i = 0; i < 4; ++i)
+        ListView1->setColumnWidth(i, widths[i]);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView1->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    ListView1->setIconSize(QSize(32, 16));
+    ListView1->setSortingEnabled(true);
+    ListView1->sortByColumn(0, Qt::AscendingOrder);
+
+    Splitter1 = new TSplitter(Panel3);
+    Splitter1->setGeometry(150, 2, 5, 172);
+    Splitter1->setViews(TreeView1, ListView1);
+}
+
+void TMainFormer::FormCreate()
+{
+    showDayCaption();
+    Planning1 = new TPlanning(this);
+    Planning1->move(2, 2);
+    Planning1->setAuthentication(true);
+    Planning1->setEnabled(false);
+    Planning1->setTreeView(TreeView1);
+    Planning1->setListView(ListView1);
+    Planning1->setTreeImages(ImageList1);
+    Planning1->setListImages(ImageList2);
+}
+
+void TMainFormer::connectHandlers()
+{
+    connect(Cald, &TCalendar::changed, this, guard(this, [this] { CaldChange(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guard(this, [this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, guard(this, [this] { SpeedButton2Click(); }));
+    connect(EnterBtn, &QPushButton::clicked, this, guard(this, [this] { EnterBtnClick(); }));
+    connect(TodayBtn, &TColorBitBtn::clicked, this, guard(this, [this] { TodayBtnClick(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this, guard(this, [this] { SpeedButton3Click(); }));
+    connect(ColorSpeedButton1, &TColorSpeedButton::clicked, this,
+            guard(this, [this] { ColorSpeedButton1Click(); }));
+    connect(TreeView1, &QTreeWidget::itemClicked, this, guard(this, [this] { TreeView1Click(); }));
+    connect(ListView1, &QTreeWidget::itemClicked, this, guard(this, [this] { ListView1Click(); }));
+}
+
+void TMainFormer::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    const QSize screen = screeninfo::size();
+    move((screen.width() - frameGeometry().width()) / 2,
+         (screen.height() - frameGeometry().height()) / 2);
+    guarded([this] { FormShow(); }, this);
+}
+
+void TMainFormer::closeEvent(QCloseEvent *e)
+{
+    guarded([this] { FormClose(); }, this);
+    e->accept();
+}
+
+bool TMainFormer::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const int key = static_cast<QKeyEvent *>(e)->key();
+    auto *w = static_cast<QWidget *>(watched);
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || w->window() != this)
+        return false;
+    // A caption edited in place in the list takes its own Enter.
+    if (ListView1->isAncestorOf(w) && qobject_cast<QLineEdit *>(w))
+        return false;
+    EnterBtn->click();
+    return true;
+}
+
+void TMainFormer::FormShow()
+{
+    if (QWidget *box = windowSet().Form1)
+        box->hide();
+}
+
+void TMainFormer::FormClose()
+{
+    // Closing only hides: the user, the date and the cells stay for the next showing.
+    if (QWidget *box = windowSet().Form1)
+        box->show();
+}
+
+void TMainFormer::showDayCaption()
+{
+    Panel2->setText(plannerdates::dayCaption(Cald->date()));
+}
+
+void TMainFormer::CaldChange()
+{
+    Planning1->SaveDay();
+    Planning1->FillTree();
+    Planning1->setDate(Cald->date());
+    Planning1->ClearDay();
+    Planning1->LoadDay();
+    showDayCaption();
+}
+
+void TMainFormer::SpeedButton1Click()
+{
+    Cald->prevMonth();
+}
+
+void TMainFormer::SpeedButton2Click()
+{
+    Cald->nextMonth();
+}
+
+void TMainFormer::TodayBtnClick()
+{
+    Cald->setDate(clocksource::now().date());
+}
+
+void TMainFormer::SpeedButton3Click()
+{
+    Planning1->FillTree();
+}
+
+void TMainFormer::ColorSpeedButton1Click()
+{
+    Planning1->ClearDay();
+}
+
+void TMainFormer::TreeView1Click()
+{
+    QTreeWidgetItem *node = TreeView1->currentItem();
+    if (node && node->isSelected())
+        Planning1->FillList(node->text(0));
+}
+
+void TMainFormer::ListView1Click()
+{
+    if (!ListView1->selectedItems().isEmpty())
+        Planning1->ToggleDone();
+}
+
+void TMainFormer::EnterBtnClick()
+{
+    Planning1->SaveDay();
+    const QString oldUser = Planning1->User();
+    const QString oldPass = Planning1->Pass();
+    Planning1->setUser(Edit1->text());
+    Planning1->setPass(Edit2->text());
+    bool failedByError = false;
+    bool passed = false;
+    try {
+        passed = Planning1->CheckUser();
+    } catch (const AppError &e) {
+        failedByError = true;
+        showErrorBox(this, e.message());
+    }
+    if (passed) {
+        if (Planning1->User() != oldUser)
+            ListView1->clear();
+        Planning1->ClearDay();
+        Planning1->LoadDay();
+        Planning1->setEnabled(true);
+    } else {
+        Planning1->setUser(oldUser);
+        Planning1->setPass(oldPass);
+        Planning1->setEnabled(false);
+        Edit2->clear();
+        if (!failedByError)
+            dialogs().message(nullptr, QStringLiteral("Bad Password !"), QStringLiteral("Information"),
+                              BoxIcon::Information);
+    }
+    Planning1->FillTree();
+}

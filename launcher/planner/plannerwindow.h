@@ -1,0 +1,73 @@
+#pragma once
+// The planner window: log in with a user name and password, keep a day plan in the
+// planning grid for the day chosen in the month calendar, see the dated days in a tree
+// and one day's activities in a list, where a click marks an activity done or not.
+#include <QIcon>
+#include <QList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class TCalendar;
+class TColorBitBtn;
+class TColorSpeedButton;
+class TPlanning;
+class TSplitter;
+
+class TMainFormer : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainFormer(QWidget *parent = nullptr);
+
+    TPlanning *Planning1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *Panel2 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    TCalendar *Cald = nullptr;
+    QLabel *User = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLabel *Pass = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    TColorSpeedButton *ColorSpeedButton1 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
+    TColorBitBtn *TodayBtn = nullptr;
+    QPushButton *EnterBtn = nullptr;
+    QFrame *Panel3 = nullptr;
+    QTreeWidget *TreeView1 = nullptr;
+    TSplitter *Splitter1 = nullptr;
+    QTreeWidget *ListView1 = nullptr;
+    QList<QIcon> ImageList1;
+    QList<QIcon> ImageList2;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void createCalendarPanel();
+    void createLogin();
+    void createButtons();
+    void createViews();
+    void connectHandlers();
+    void FormCreate();
+
+    void FormShow();
+    void FormClose();
+    void CaldChange();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void EnterBtnClick();
+    void TodayBtnClick();
+    void SpeedButton3Click();
+    void ColorSpeedButton1Click();
+    void TreeView1Click();
+    void ListView1Click();
+
+    void showDayCaption();
+};

@@ -1,0 +1,33 @@
+#include "platform/calendar.h"
+
+#include <QTableView>
+#include <QTextCharFormat>
+
+TCalendar::TCalendar(QWidget *parent) : QCalendarWidget(parent)
+{
+    setFirstDayOfWeek(Qt::Sunday);
+    setNavigationBarVisible(false);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    setGridVisible(false);
+    // A white page; weekends look like any other day.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, Qt::white);
+    setPalette(p);
+    QTextCharFormat plain;
+    plain.setForeground(palette().color(QPalette::Text));
+    setWeekdayTextFormat(Qt::Saturday, plain);
+    setWeekdayTextFormat(Qt::Sunday, plain);
+    // The selection only changes with the date, so it is the change of the date.
+    connect(this, &QCalendarWidget::selectionChanged, this, &TCalendar::changed);
+}
+
+void TCalendar::setDate(QDate d)
+{
+    // Setting the date it already has is no change; it only brings its month into view.
+    if (d == selectedDate())
+        setCurrentPage(d.year(), d.month());
+    else
+        setSelectedDate(d);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A program folder as the working folder, a fixed "now", scripted boxes, quick password
+// records and a fixed locale: what every planner widget test starts from.
+#include "launcher/planner/passwordrecord.h"
+#include "platform/clocksource.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QDir>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+class PlannerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        savedFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        setToday(QDate(2024, 12, 14));
+        passwordrecord::setIterationsForTests(1000);
+        boxes = &installScriptedDialogs();
+    }
+    void TearDown() override
+    {
+        passwordrecord::setIterationsForTests(0);
+        clocksource::set({});
+        QDir::setCurrent(savedFolder);
+        QLocale::setDefault(savedLocale);
+    }
+    void setToday(QDate d)
+    {
+        clocksource::set([d] { return QDateTime(d, QTime(10, 0)); });
+    }
+    QByteArray file(const char *name) const { return folder.read(name); }
+
+    ScratchFolder folder;
+    ScriptedDialogs *boxes = nullptr;
+    QString savedFolder;
+    QLocale savedLocale;
+};

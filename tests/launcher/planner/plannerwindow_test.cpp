@@ -1,0 +1,240 @@
+#include "launcher/planner/planning.h"
+#include "launcher/planner/plannerwindow.h"
+#include "launcher/shell/windowset.h"
+#include "platform/calendar.h"
+#include "platform/colorspeedbutton.h"
+#include "plannerfixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+class PlannerWindowTest : public PlannerFixture {
+protected:
+    void SetUp() override
+    {
+        PlannerFixture::SetUp();
+        windowSet().Form1 = &controlBox;
+        controlBox.show();
+        w = std::make_unique<TMainFormer>();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        windowSet().Form1 = nullptr;
+        PlannerFixture::TearDown();
+    }
+    void login(const QString &user, const QString &pass)
+    {
+        w->Edit1->setText(user);
+        w->Edit2->setText(pass);
+        w->EnterBtn->click();
+    }
+    void type(int column, int row, const QString &text)
+    {
+        w->Planning1->item(row, column)->setText(text);
+    }
+    QString cell(int column, int row) const { return w->Planning1->item(row, column)->text(); }
+
+    QWidget controlBox;
+    std::unique_ptr<TMainFormer> w;
+};
+
+TEST_F(PlannerWindowTest, ControlsSitWhereTheLayoutPutsThem)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Planner"));
+    EXPECT_EQ(w->size(), QSize(582, 434));
+    EXPECT_EQ(w->Planning1->geometry(), QRect(2, 2, 374, 250));
+    EXPECT_EQ(w->Panel1->geometry(), QRect(378, 2, 202, 145));
+    EXPECT_EQ(w->SpeedButton2->geometry(), QRect(168, 4, 16, 16));
+    EXPECT_EQ(w->Cald->geometry(), QRect(5, 33, 193, 108));
+    EXPECT_EQ(w->Cald->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(w->Edit1->geometry(), QRect(440, 152, 129, 21));
+    EXPECT_EQ(w->Edit2->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->ColorSpeedButton1->hint(), QStringLiteral("Clear day Entries"));
+    EXPECT_EQ(w->TodayBtn->text(), QStringLiteral("&Today"));
+    EXPECT_EQ(w->EnterBtn->geometry(), QRect(528, 216, 49, 25));
+    EXPECT_TRUE(w->EnterBtn->isDefault());
+    EXPECT_EQ(w->TreeView1->geometry(), QRect(2, 2, 150, 172));
+    EXPECT_EQ(w->ListView1->geometry(), QRect(153, 2, 425, 172));
+    EXPECT_EQ(w->ListView1->columnWidth(3), 65);
+    EXPECT_EQ(w->ListView1->headerItem()->text(0), QStringLiteral("Activity"));
+    EXPECT_EQ(w->ImageList1.size(), 4);
+    EXPECT_EQ(w->ImageList2.size(), 6);
+    EXPECT_EQ(w->Panel2->text(), QStringLiteral("Saturday 14 December 24"));
+    EXPECT_FALSE(w->Planning1->isEnabled());
+    EXPECT_TRUE(w->Planning1->Authentication());
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 1);
+}
+
+TEST_F(PlannerWindowTest, ShowingHidesTheControlBoxAndClosingShowsIt)
+{
+    w->show();
+    EXPECT_FALSE(controlBox.isVisible());
+    login("Bob", "pw");
+    type(1, 1, "Kept");
+    w->close();
+    EXPECT_TRUE(controlBox.isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(QFile::exists(folder.file("Bob.tpl")));  // closing saves nothing
+    w->show();
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Kept"));
+    EXPECT_EQ(w->Planning1->User(), QStringLiteral("Bob"));
+}
+
+TEST_F(PlannerWindowTest, NewUserTypesAndTheDayChangeWritesTheDayFile)
+{
+    login("Bob", "pw");
+    EXPECT_TRUE(boxes->asked().isEmpty());
+    EXPECT_TRUE(w->Planning1->isEnabled());
+    EXPECT_EQ(w->Edit2->text(), QStringLiteral("pw"));
+    EXPECT_TRUE(file("Tarn077.usr").startsWith("[Pass]\r\nBob=$pbkdf2-sha256$"));
+    type(2, 3, "Report");
+    w->Cald->setDate(QDate(2024, 12, 15));
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#2#03#Report\r\n");
+    EXPECT_EQ(cell(2, 3), QString());
+    EXPECT_EQ(w->Panel2->text(), QStringLiteral("Sunday 15 December 24"));
+    // The tree was filled before the day changed, so it already holds the saved day.
+    QTreeWidgetItem *top = w->TreeView1->topLevelItem(0);
+    EXPECT_EQ(top->text(0), QStringLiteral("Bob"));
+    EXPECT_EQ(top->child(0)->child(0)->child(0)->text(0), QStringLiteral("14/12/2024"));
+    w->SpeedButton1->click();  // a month back: 15 November
+    w->SpeedButton2->click();
+    w->Cald->setDate(QDate(2024, 12, 14));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("Report"));
+}
+
+TEST_F(PlannerWindowTest, AnotherUserSeesOnlyTheirOwnEntries)
+{
+    login("Bob", "pw");
+    type(1, 1, "Bob's unsaved");
+    w->TreeView1->topLevelItem(0)->setSelected(true);
+    login("Ann", "pa");
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#01#Bob's unsaved\r\n");
+    EXPECT_EQ(cell(1, 1), QString());
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->text(0), QStringLiteral("Ann"));
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+}
+
+TEST_F(PlannerWindowTest, FailedLoginKeepsThePreviousUserAndWritesNothingForTheTypedName)
+{
+    login("Bob", "pw");
+    type(1, 1, "Bob's day");
+    login("Bob", "wrong");
+    ASSERT_EQ(boxes->asked().size(), 1);
+    EXPECT_EQ(boxes->asked()[0].text, QStringLiteral("Bad Password !"));
+    EXPECT_EQ(boxes->asked()[0].caption, QStringLiteral("Information"));
+    EXPECT_EQ(w->Planning1->User(), QStringLiteral("Bob"));
+    EXPECT_EQ(w->Planning1->Pass(), QStringLiteral("pw"));
+    EXPECT_FALSE(w->Planning1->isEnabled());
+    EXPECT_EQ(w->Edit2->text(), QString());
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Bob's day"));
+
+    login("..\\x", "pw");  // a refused name
+    EXPECT_FALSE(file("Tarn077.usr").contains("x="));
+    EXPECT_EQ(w->Planning1->User(), QStringLiteral("Bob"));
+    login("Bob", "pw");
+    EXPECT_TRUE(w->Planning1->isEnabled());
+}
+
+TEST_F(PlannerWindowTest, UnwritableUserFileIsReportedInsteadOfTheRefusal)
+{
+    QDir().mkpath(folder.file("Tarn077.usr"));
+    login("Bob", "pw");
+    ASSERT_EQ(boxes->messages().size(), 1);
+    EXPECT_TRUE(boxes->messages()[0].startsWith(QStringLiteral("Cannot open file ")));
+    EXPECT_EQ(w->Planning1->User(), QString());
+    EXPECT_FALSE(w->Planning1->isEnabled());
+}
+
+TEST_F(PlannerWindowTest, EnterInTheCellEditorSavesAndShowsTheDayAgain)
+{
+    w->show();
+    login("Bob", "pw");
+    w->Planning1->setCurrentCell(4, 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old editor
+    auto *editor = w->Planning1->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "Typed");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#3#04#Typed\r\n");
+    EXPECT_EQ(cell(3, 4), QStringLiteral("Typed"));
+    EXPECT_TRUE(boxes->asked().isEmpty());
+}
+
+struct MonthMove {
+    QDate from;
+    QDate today;
+    bool forward;  // else Today
+    QDate expected;
+};
+
+class CalendarMoves : public PlannerWindowTest, public ::testing::WithParamInterface<MonthMove> {};
+
+TEST_P(CalendarMoves, ReachTheExpectedDay)
+{
+    const MonthMove m = GetParam();
+    setToday(m.today);
+    w->Cald->setDate(m.from);
+    if (m.forward)
+        w->SpeedButton2->click();
+    else
+        w->TodayBtn->click();
+    EXPECT_EQ(w->Cald->date(), m.expected);
+    EXPECT_EQ(w->Planning1->date(), m.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, CalendarMoves,
+    ::testing::Values(MonthMove{QDate(2023, 1, 31), QDate(2023, 1, 1), true, QDate(2023, 2, 28)},
+                      MonthMove{QDate(2024, 1, 31), QDate(2024, 1, 1), true, QDate(2024, 2, 29)},
+                      MonthMove{QDate(2025, 2, 15), QDate(2025, 3, 31), false, QDate(2025, 3, 31)},
+                      MonthMove{QDate(2023, 1, 31), QDate(2024, 2, 29), false, QDate(2024, 2, 29)}));
+
+TEST_F(PlannerWindowTest, TreeClickListsADayAndListClickSwitchesItsState)
+{
+    login("Bob", "pw");
+    type(2, 3, "Report");
+    type(1, 5, "Meet");
+    w->SpeedButton3->click();  // Refresh shows only what is in the file
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 0);
+    w->Cald->setDate(QDate(2024, 12, 20));
+    QTreeWidgetItem *year = w->TreeView1->topLevelItem(0)->child(0);
+    QTreeWidgetItem *day = year->child(0)->child(0);
+    w->TreeView1->setCurrentItem(day);
+    Q_EMIT w->TreeView1->itemClicked(day, 0);
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Meet"));  // by Activity
+
+    w->ListView1->topLevelItem(1)->setSelected(true);
+    Q_EMIT w->ListView1->itemClicked(w->ListView1->topLevelItem(1), 0);
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#05#Meet\r\n1502478336#2#03#Report#\r\n");
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->data(0, TPlanning::StateIndexRole).toInt(), 1);
+
+    w->TreeView1->setCurrentItem(year);
+    Q_EMIT w->TreeView1->itemClicked(year, 0);
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+}
+
+TEST_F(PlannerWindowTest, ClearEmptiesTheCellsAndTheNextSaveDeletesThem)
+{
+    login("Bob", "pw");
+    type(1, 1, "a");
+    w->Cald->setDate(QDate(2024, 12, 15));
+    w->Cald->setDate(QDate(2024, 12, 14));
+    w->ColorSpeedButton1->click();
+    EXPECT_EQ(cell(1, 1), QString());
+    w->Cald->setDate(QDate(2024, 12, 15));
+    EXPECT_EQ(file("Bob.tpl"), QByteArray());
+}
+
+}  // namespace
