@@ -19,6 +19,7 @@ QMessageBox::Icon toQt(BoxIcon icon)
     case BoxIcon::Warning: return QMessageBox::Warning;
     case BoxIcon::Stop: return QMessageBox::Critical;
     case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::None: return QMessageBox::NoIcon;
     case BoxIcon::Information: break;
     }
     return QMessageBox::Information;

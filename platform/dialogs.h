@@ -12,7 +12,7 @@
 class QWidget;
 class QPrinter;
 
-enum class BoxIcon { Information, Warning, Stop, Question };
+enum class BoxIcon { Information, Warning, Stop, Question, None };
 enum class BoxButton { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 // What a file dialog starts with. The filter uses the "Text (*.ext)|*.ext" pairs.

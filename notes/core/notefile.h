@@ -14,5 +14,9 @@ void loadNote(const QString &path, QTextDocument *doc);
 // leaves the old file whole. Raises AppError "Cannot create file %s".
 void saveNote(const QString &path, const QTextDocument &doc);
 
+// The open and save dialogs' filter.
+inline const char *const kNoteFilter =
+    "Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*.*";
+
 // The name a note window shows for a path: the part after the last folder separator.
 QString noteCaption(const QString &path);

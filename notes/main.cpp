@@ -1,0 +1,23 @@
+// Jotterly, the notes editor: one frame per user session; a second start brings the
+// running one forward and ends.
+#include "notes/ui/frameform.h"
+#include "platform/guard.h"
+#include "platform/justone.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Jotterly"));
+    setApplicationTitle(QStringLiteral("Jotterly"));  // the error box's caption
+    TJustOne32 JustOne321(QStringLiteral("Jotterly"));
+    if (!JustOne321.isFirst()) {
+        JustOne321.activateFirst();
+        return 0;
+    }
+    TFrameForm frame;
+    JustOne321.setWindowToActivate(&frame);
+    frame.show();
+    return app.exec();
+}

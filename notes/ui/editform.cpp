@@ -1,0 +1,296 @@
+#include "notes/ui/editform.h"
+
+#include "notes/core/notefile.h"
+#include "notes/ui/frameform.h"
+#include "notes/ui/noteicon.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTextEdit>
+
+TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), frame_(frame)
+{
+    setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
+    setWindowIcon(noteIcon());
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    resize(258, 202);
+    createEditor();
+    createFileMenu();
+    createEditMenu();
+    createCharacterMenu();
+    createPopupMenu();
+    FormCreate();
+}
+
+TEditForm::~TEditForm() = default;
+
+QString TEditForm::untitledName()
+{
+    return QStringLiteral("Divara Rodevu");
+}
+
+void TEditForm::createEditor()
+{
+    Editor = new QTextEdit(this);
+    Editor->setObjectName(QStringLiteral("Editor"));
+    Editor->setFrameShape(QFrame::NoFrame);
+    Editor->setFont(font());
+    Editor->document()->setDefaultFont(font());
+    QPalette page = Editor->palette();
+    page.setColor(QPalette::Base, QColor(255, 255, 0));
+    Editor->setPalette(page);
+    Editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Editor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { guarded([&] { PopupMenu1Popup(pos); }, this); });
+    setWidget(Editor);
+}
+
+QAction *TEditForm::item(QMenu *menu, const QString &text, void (TEditForm::*handler)())
+{
+    QAction *a = menu->addAction(text);
+    connect(a, &QAction::triggered, this, guard(this, [this, handler] { (this->*handler)(); }));
+    return a;
+}
+
+void TEditForm::createFileMenu()
+{
+    File1 = new QMenu(QStringLiteral("&File"), this);
+    New1 = File1->addAction(QStringLiteral("&New"));
+    connect(New1, &QAction::triggered, frame_, guard(this, [this] { frame_->New1Click(); }));
+    Open1 = File1->addAction(QStringLiteral("&Open..."));
+    connect(Open1, &QAction::triggered, frame_, guard(this, [this] { frame_->Open1Click(); }));
+    Close1 = item(File1, QStringLiteral("&Close"), &TEditForm::Close1Click);
+    Save1 = item(File1, QStringLiteral("&Save"), &TEditForm::Save1Click);
+    Saveas1 = item(File1, QStringLiteral("Save &as..."), &TEditForm::Saveas1Click);
+    Print1 = item(File1, QStringLiteral("&Print"), &TEditForm::Print1Click);
+    Printersetup1 = item(File1, QStringLiteral("Printer setup..."), &TEditForm::Printersetup1Click);
+    File1->addSeparator();
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    connect(Exit1, &QAction::triggered, frame_, guard(this, [this] { frame_->Exit1Click(); }));
+}
+
+void TEditForm::createEditMenu()
+{
+    Edit1 = new QMenu(QStringLiteral("&Edit"), this);
+    Cut1 = item(Edit1, QStringLiteral("Cu&t"), &TEditForm::Cut1Click);
+    Cut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copy1 = item(Edit1, QStringLiteral("&Copy"), &TEditForm::Copy1Click);
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste1 = item(Edit1, QStringLiteral("&Paste"), &TEditForm::Paste1Click);
+    Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    Delete1 = item(Edit1, QStringLiteral("De&lete"), &TEditForm::Delete1Click);
+    Delete1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Edit1->addSeparator();
+    Selectall1 = item(Edit1, QStringLiteral("Select &all"), &TEditForm::Selectall1Click);
+    Selectall1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(Edit1, &QMenu::aboutToShow, this, guard(this, [this] { Edit1Click(); }));
+}
+
+void TEditForm::createCharacterMenu()
+{
+    Character1 = new QMenu(QStringLiteral("&Character"), this);
+    Left1 = Character1->addAction(QStringLiteral("&Left"));
+    Right1 = Character1->addAction(QStringLiteral("&Right"));
+    Center1 = Character1->addAction(QStringLiteral("&Center"));
+    for (QAction *a : {Left1, Right1, Center1}) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, guard(this, [this, a] { AlignClick(a); }));
+    }
+    Left1->setChecked(true);
+    Character1->addSeparator();
+    Wordwrap1 = item(Character1, QStringLiteral("&Word wrap"), &TEditForm::Wordwrap1Click);
+    Wordwrap1->setCheckable(true);
+    Wordwrap1->setChecked(true);
+    Character1->addSeparator();
+    Font1 = item(Character1, QStringLiteral("&Font..."), &TEditForm::Font1Click);
+}
+
+void TEditForm::createPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    Cut2 = item(PopupMenu1, QStringLiteral("Cu&t"), &TEditForm::Cut1Click);
+    Copy2 = item(PopupMenu1, QStringLiteral("&Copy"), &TEditForm::Copy1Click);
+    Paste2 = item(PopupMenu1, QStringLiteral("&Paste"), &TEditForm::Paste1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, guard(this, [this] { Edit1Click(); }));
+}
+
+void TEditForm::FormCreate()
+{
+    setFileName(untitledName());
+    setWindowTitle(untitledName());
+}
+
+void TEditForm::setFileName(const QString &path)
+{
+    fileName_ = path;
+    if (path != untitledName())
+        setWindowTitle(noteCaption(path));
+}
+
+void TEditForm::openFile(const QString &path)
+{
+    setFileName(path);
+    loadNote(path, Editor->document());
+    Editor->moveCursor(QTextCursor::Start);
+    Editor->document()->setModified(false);
+}
+
+QPrinter &TEditForm::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TEditForm::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    guarded([&] { mayClose = FormCloseQuery(); }, this);
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);  // FormClose: destroyed through WA_DeleteOnClose
+}
+
+bool TEditForm::FormCloseQuery()
+{
+    if (!Editor->document()->isModified())
+        return true;
+    const BoxButton answer = dialogs().question(
+        this, QStringLiteral("Save changes to %1?").arg(fileName_), QStringLiteral("Confirm"));
+    if (answer == BoxButton::Cancel)
+        return false;
+    if (answer == BoxButton::Yes)
+        Save1Click();  // a failed save raises, which keeps the window open
+    return true;
+}
+
+void TEditForm::Close1Click()
+{
+    close();
+}
+
+void TEditForm::Save1Click()
+{
+    if (fileName_ == untitledName()) {
+        Saveas1Click();
+        return;
+    }
+    saveNote(fileName_, *Editor->document());
+    Editor->document()->setModified(false);
+}
+
+void TEditForm::Saveas1Click()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filter = QString::fromLatin1(kNoteFilter);
+    request.fileName = fileName_;
+    request.mustExist = true;  // saving replaces an existing file
+    const std::optional<QString> path = dialogs().saveFile(this, request);
+    if (!path)
+        return;
+    setFileName(*path);
+    Save1Click();
+}
+
+void TEditForm::Print1Click()
+{
+    if (!dialogs().print(this, &printer(), false))
+        return;
+    printer().setDocName(fileName_);
+    Editor->document()->print(&printer());
+}
+
+void TEditForm::Printersetup1Click()
+{
+    dialogs().print(this, &printer(), true);
+}
+
+void TEditForm::Edit1Click()
+{
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    const bool canPaste = clip && clip->hasText();
+    const bool selected = Editor->textCursor().hasSelection();
+    for (QAction *a : {Paste1, Paste2})
+        a->setEnabled(canPaste);
+    for (QAction *a : {Cut1, Copy1, Delete1, Cut2, Copy2})
+        a->setEnabled(selected);
+    Selectall1->setEnabled(true);
+}
+
+void TEditForm::Cut1Click()
+{
+    Editor->cut();
+}
+
+void TEditForm::Copy1Click()
+{
+    Editor->copy();
+}
+
+void TEditForm::Paste1Click()
+{
+    Editor->paste();
+}
+
+void TEditForm::Delete1Click()
+{
+    QTextCursor cursor = Editor->textCursor();
+    cursor.removeSelectedText();
+    Editor->setTextCursor(cursor);
+}
+
+void TEditForm::Selectall1Click()
+{
+    Editor->selectAll();
+}
+
+void TEditForm::AlignClick(QAction *chosen)
+{
+    for (QAction *a : {Left1, Right1, Center1})
+        a->setChecked(a == chosen);
+    if (chosen == Right1)
+        Editor->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    else if (chosen == Center1)
+        Editor->setAlignment(Qt::AlignHCenter);
+    else
+        Editor->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+void TEditForm::Wordwrap1Click()
+{
+    // Only the layout changes: text, formatting and the changed flag stay as they are.
+    const bool wrap = Editor->lineWrapMode() == QTextEdit::NoWrap;
+    Editor->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    Editor->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    Wordwrap1->setChecked(wrap);
+}
+
+void TEditForm::Font1Click()
+{
+    QColor color;
+    const std::optional<QFont> chosen = dialogs().font(this, Editor->font(), &color);
+    if (!chosen)
+        return;
+    QTextCharFormat format;
+    format.setFont(*chosen);
+    if (color.isValid())
+        format.setForeground(color);
+    Editor->mergeCurrentCharFormat(format);
+}
+
+void TEditForm::PopupMenu1Popup(const QPoint &pos)
+{
+    PopupMenu1->popup(Editor->viewport()->mapToGlobal(pos));
+}

@@ -1,0 +1,208 @@
+#include "notes/ui/frameform.h"
+
+#include "notes/ui/editform.h"
+
+#include "notes/core/notefile.h"
+#include "notes/ui/noteicon.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/screen.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Jotterly"));
+    setWindowIcon(noteIcon());
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    ClientArea = new QMdiArea(this);
+    setCentralWidget(ClientArea);
+    createMenus();
+    FormCreate();
+}
+
+TFrameForm::~TFrameForm()
+{
+    // The notes go down with the frame; its menu bar must not follow them on the way.
+    disconnect(ClientArea, nullptr, this, nullptr);
+}
+
+void TFrameForm::FormCreate()
+{
+    // 285 x 227 outside, in the middle of the screen.
+    resize(285, 227);
+    const QSize screen = screeninfo::size();
+    move((screen.width() - 285) / 2, (screen.height() - 227) / 2);
+}
+
+void TFrameForm::createMenus()
+{
+    File1 = new QMenu(QStringLiteral("&File"), this);
+    New1 = File1->addAction(QStringLiteral("&New"));
+    connect(New1, &QAction::triggered, this, guard(this, [this] { New1Click(); }));
+    Open1 = File1->addAction(QStringLiteral("&Open..."));
+    connect(Open1, &QAction::triggered, this, guard(this, [this] { Open1Click(); }));
+    File1->addSeparator();
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
+
+    Window1 = new QMenu(QStringLiteral("&Window"), this);
+    Tile1 = Window1->addAction(QStringLiteral("&Tile"));
+    connect(Tile1, &QAction::triggered, this, guard(this, [this] { Tile1Click(); }));
+    Cascade1 = Window1->addAction(QStringLiteral("&Cascade"));
+    connect(Cascade1, &QAction::triggered, this, guard(this, [this] { Cascade1Click(); }));
+    Arrangeicons1 = Window1->addAction(QStringLiteral("&Arrange icons"));
+    connect(Arrangeicons1, &QAction::triggered, this, guard(this, [this] { Arrangeicons1Click(); }));
+    connect(Window1, &QMenu::aboutToShow, this, guard(this, [this] { fillWindowMenu(); }));
+
+    About1 = new QAction(QStringLiteral("About"), this);
+    connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
+
+    connect(ClientArea, &QMdiArea::subWindowActivated, this, [this] { mergeMenus(); });
+    mergeMenus();
+}
+
+QList<TEditForm *> TFrameForm::notes() const
+{
+    // Top of the stack first: the active note leads, as the frame asks them in order.
+    QList<TEditForm *> out;
+    const QList<QMdiSubWindow *> windows = ClientArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+        if (auto *note = qobject_cast<TEditForm *>(*it))
+            out << note;
+    return out;
+}
+
+TEditForm *TFrameForm::activeNote() const
+{
+    if (auto *note = qobject_cast<TEditForm *>(ClientArea->currentSubWindow()))
+        return note;
+    const QList<TEditForm *> all = notes();
+    return all.isEmpty() ? nullptr : all.constFirst();
+}
+
+void TFrameForm::mergeMenus()
+{
+    // The active note's menus replace the frame's "&File" and stand before "&Window".
+    menuBar()->clear();
+    if (TEditForm *note = activeNote()) {
+        for (QMenu *m : note->mainMenu())
+            menuBar()->addMenu(m);
+    } else {
+        menuBar()->addMenu(File1);
+    }
+    menuBar()->addMenu(Window1);
+    menuBar()->addAction(About1);
+}
+
+void TFrameForm::fillWindowMenu()
+{
+    const QList<QAction *> actions = Window1->actions();
+    for (qsizetype i = 3; i < actions.size(); ++i) {
+        Window1->removeAction(actions[i]);
+        if (actions[i]->parent() == Window1)
+            delete actions[i];
+    }
+    const QList<QMdiSubWindow *> windows = ClientArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    Window1->addSeparator();
+    for (QMdiSubWindow *w : windows) {
+        QAction *a = Window1->addAction(QString(w->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setCheckable(true);
+        a->setChecked(w == ClientArea->currentSubWindow());
+        connect(a, &QAction::triggered, this, [this, w] { ClientArea->setActiveSubWindow(w); });
+    }
+}
+
+TEditForm *TFrameForm::New1Click()
+{
+    auto *note = new TEditForm(this);
+    ClientArea->addSubWindow(note);
+    connect(note, &QObject::destroyed, this, [this] { mergeMenus(); }, Qt::QueuedConnection);
+    note->show();
+    ClientArea->setActiveSubWindow(note);
+    note->Editor->setFocus();
+    mergeMenus();
+    return note;
+}
+
+void TFrameForm::Open1Click()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromLatin1(kNoteFilter);
+    request.folder = openFolder_;
+    request.fileName = openName_;
+    const std::optional<QString> path = dialogs().openFile(this, request);
+    if (!path)
+        return;
+    const QFileInfo chosen(*path);
+    openFolder_ = chosen.absolutePath();
+    openName_ = chosen.fileName();
+    New1Click()->openFile(*path);
+}
+
+void TFrameForm::Exit1Click()
+{
+    close();
+}
+
+void TFrameForm::closeEvent(QCloseEvent *event)
+{
+    // Every note is asked in turn; the first that refuses keeps the frame open.
+    for (TEditForm *note : notes()) {
+        if (!note->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void TFrameForm::Tile1Click()
+{
+    // Tiled horizontally: the open notes one above the other, each the full width.
+    QList<QMdiSubWindow *> shown;
+    for (QMdiSubWindow *w : ClientArea->subWindowList())
+        if (!w->isMinimized())
+            shown << w;
+    if (shown.isEmpty())
+        return;
+    const QRect area = ClientArea->viewport()->rect();
+    const int h = area.height() / int(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        shown[i]->showNormal();
+        shown[i]->setGeometry(0, i * h, area.width(), h);
+    }
+}
+
+void TFrameForm::Cascade1Click()
+{
+    ClientArea->cascadeSubWindows();
+}
+
+void TFrameForm::Arrangeicons1Click()
+{
+    // The minimised notes in a row along the bottom of the frame.
+    const QRect area = ClientArea->viewport()->rect();
+    int x = 0;
+    for (QMdiSubWindow *w : ClientArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isMinimized())
+            continue;
+        w->move(x, area.height() - w->height());
+        x += w->width();
+    }
+}
+
+void TFrameForm::About1Click()
+{
+    dialogs().message(this,
+                      QStringLiteral("A Part of Quorvel Start Collection.\n"
+                                     "Copyright \u00A9 2026 the makers of Quorvel Start. All rights reserved."),
+                      QStringLiteral("Jotterly!"), BoxIcon::None);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The notes editor's main window: a frame holding any number of note windows, with
+// the File, Window and About menus and the active note's menus merged into its bar.
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class TEditForm;
+
+class TFrameForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrameForm(QWidget *parent = nullptr);
+    ~TFrameForm() override;
+
+    QMdiArea *clientArea() const { return ClientArea; }
+    QList<TEditForm *> notes() const;
+
+    // Also the note windows' "&New", "&Open..." and "E&xit".
+    TEditForm *New1Click();
+    void Open1Click();
+    void Exit1Click();
+
+    QMenu *File1, *Window1;
+    QAction *New1, *Open1, *Exit1, *Tile1, *Cascade1, *Arrangeicons1, *About1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void createMenus();
+    void mergeMenus();
+    void fillWindowMenu();
+    TEditForm *activeNote() const;
+    void Tile1Click();
+    void Cascade1Click();
+    void Arrangeicons1Click();
+    void About1Click();
+
+    QMdiArea *ClientArea;
+    QString openFolder_;  // OpenFileDialog opens where it was last used
+    QString openName_;
+};

@@ -1,0 +1,235 @@
+// The note window: the close question, Save and Save as, the edit items, alignment,
+// word wrap, the font dialog and printing.
+#include "notes/ui/editform.h"
+#include "notes/ui/frameform.h"
+#include "platform/guard.h"
+#include "tests/notes/docmarkup.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QClipboard>
+#include <QMdiArea>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setApplicationTitle(QStringLiteral("Jotterly"));
+        frame.show();
+        note = frame.New1Click();
+        QGuiApplication::clipboard()->clear();
+    }
+    void TearDown() override
+    {
+        for (TEditForm *n : frame.notes())
+            n->Editor->document()->setModified(false);
+    }
+    void type(const QString &text) { QTest::keyClicks(note->Editor, text); }
+    bool isOpen() const { return frame.notes().contains(note); }
+
+    ScriptedDialogs &dlg = installScriptedDialogs();
+    TFrameForm frame;
+    TEditForm *note = nullptr;
+    ScratchFolder dir;
+};
+
+TEST_F(EditFormTest, UnchangedNoteClosesWithoutAsking)
+{
+    EXPECT_TRUE(note->close());
+    EXPECT_TRUE(dlg.asked().isEmpty());
+}
+
+TEST_F(EditFormTest, ChangedNoteAsksAndCancelKeepsIt)
+{
+    type(u"hello"_qs);
+    dlg.answer(BoxButton::Cancel);
+    EXPECT_FALSE(note->close());
+    ASSERT_EQ(dlg.asked().size(), 1);
+    EXPECT_EQ(dlg.asked().at(0).kind, u"question"_qs);
+    EXPECT_EQ(dlg.asked().at(0).text, u"Save changes to Divara Rodevu?"_qs);
+    EXPECT_EQ(dlg.asked().at(0).caption, u"Confirm"_qs);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(note->Editor->toPlainText(), u"hello"_qs);
+}
+
+TEST_F(EditFormTest, NoClosesWithoutSaving)
+{
+    type(u"hello"_qs);
+    dlg.answer(BoxButton::No);
+    EXPECT_TRUE(note->close());
+    EXPECT_EQ(dlg.asked().size(), 1);
+}
+
+TEST_F(EditFormTest, YesOnAnUntitledNoteThenCancelledSaveStillCloses)
+{
+    type(u"hello"_qs);
+    dlg.answer(BoxButton::Yes);
+    dlg.cancelNext();
+    EXPECT_TRUE(note->close());
+    ASSERT_EQ(dlg.asked().size(), 2);
+    EXPECT_EQ(dlg.asked().at(1).kind, u"save"_qs);
+}
+
+TEST_F(EditFormTest, SaveOnAnUntitledNoteOffersItsNameAndWritesRtfOverAnExistingFile)
+{
+    const QString path = dir.write(u"list.txt"_qs, "old plain text");
+    type(u"new words"_qs);
+    dlg.answer(path);
+    note->Save1->trigger();
+    ASSERT_EQ(dlg.asked().size(), 1);
+    const FileDialogRequest req = dlg.asked().at(0).file;
+    EXPECT_EQ(req.fileName, u"Divara Rodevu"_qs);
+    EXPECT_TRUE(req.mustExist);
+    EXPECT_EQ(req.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*.*"_qs);
+    EXPECT_TRUE(dir.read(u"list.txt"_qs).startsWith("{\\rtf1"));
+    EXPECT_EQ(note->windowTitle(), u"list.txt"_qs);
+    EXPECT_EQ(note->fileName(), path);
+    EXPECT_FALSE(note->Editor->document()->isModified());
+    // A saved, named note saves again without asking.
+    type(u"!"_qs);
+    note->Save1->trigger();
+    EXPECT_EQ(dlg.asked().size(), 1);
+}
+
+TEST_F(EditFormTest, FailedSaveKeepsTheNoteChangedAndOpen)
+{
+    const QString path = dir.write(u"a.rtf"_qs, "{\\rtf1 a}");
+    dlg.answer(path);
+    note->Saveas1->trigger();
+    QFile::remove(path);
+    QDir().mkpath(path);  // the file became a folder: writing must fail
+    type(u"more"_qs);
+    dlg.answer(BoxButton::Yes);
+    EXPECT_FALSE(note->close());
+    EXPECT_EQ(dlg.messages(), QStringList{u"Cannot create file "_qs + path + u"."_qs});
+    EXPECT_TRUE(note->Editor->document()->isModified());
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(EditFormTest, EditItemsFollowSelectionAndClipboardEachTimeTheMenuOpens)
+{
+    type(u"some text"_qs);
+    Q_EMIT note->Edit1->aboutToShow();
+    for (QAction *a : {note->Cut1, note->Copy1, note->Delete1, note->Paste1, note->Cut2,
+                       note->Copy2, note->Paste2})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(note->Selectall1->isEnabled());
+
+    note->Selectall1->trigger();
+    QGuiApplication::clipboard()->setText(u"clip"_qs);
+    Q_EMIT note->PopupMenu1->aboutToShow();
+    for (QAction *a : {note->Cut1, note->Copy1, note->Delete1, note->Paste1, note->Cut2,
+                       note->Copy2, note->Paste2})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+
+    note->Delete1->trigger();  // removes the selection, leaves the clipboard alone
+    EXPECT_TRUE(note->Editor->toPlainText().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"clip"_qs);
+    note->Paste1->trigger();
+    EXPECT_EQ(note->Editor->toPlainText(), u"clip"_qs);
+}
+
+TEST_F(EditFormTest, AlignmentIsOneChoiceForTheCurrentParagraph)
+{
+    note->Editor->setPlainText(u"one\ntwo\nthree"_qs);
+    QTextCursor c = note->Editor->textCursor();
+    c.setPosition(5);  // in "two"
+    note->Editor->setTextCursor(c);
+    note->Center1->trigger();
+    EXPECT_FALSE(note->Left1->isChecked());
+    EXPECT_FALSE(note->Right1->isChecked());
+    EXPECT_TRUE(note->Center1->isChecked());
+    EXPECT_EQ(docMarkup(*note->Editor->document()), u"one\n<c>two\nthree"_qs);
+    note->Right1->trigger();
+    EXPECT_EQ(docMarkup(*note->Editor->document()), u"one\n<r>two\nthree"_qs);
+    EXPECT_TRUE(note->Right1->isChecked());
+    EXPECT_FALSE(note->Center1->isChecked());
+}
+
+TEST_F(EditFormTest, WordWrapSwitchKeepsTextFormattingAndTheChangedFlag)
+{
+    note->resize(200, 150);
+    type(QString(60, u'w') + u" end"_qs);
+    note->Editor->selectAll();
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    note->Editor->mergeCurrentCharFormat(bold);
+    note->Editor->document()->setModified(false);
+    const QString before = docMarkup(*note->Editor->document());
+
+    note->Wordwrap1->trigger();
+    EXPECT_FALSE(note->Wordwrap1->isChecked());
+    EXPECT_EQ(note->Editor->lineWrapMode(), QTextEdit::NoWrap);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(note->Editor->horizontalScrollBar()->maximum() > 0);  // the long line scrolls
+    EXPECT_EQ(docMarkup(*note->Editor->document()), before);
+    EXPECT_FALSE(note->Editor->document()->isModified());
+
+    note->Wordwrap1->trigger();
+    EXPECT_TRUE(note->Wordwrap1->isChecked());
+    EXPECT_EQ(note->Editor->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(note->Editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(EditFormTest, FontDialogStartsFromTheNoteFontAndFormatsTheSelection)
+{
+    type(u"abc"_qs);
+    QTextCursor c = note->Editor->textCursor();
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    note->Editor->setTextCursor(c);
+    QFont chosen(u"Courier New"_qs, 14);
+    chosen.setItalic(true);
+    dlg.answer(chosen);
+    note->Font1->trigger();
+    EXPECT_EQ(dlg.asked().at(0).text, QFont(u"MS Sans Serif"_qs, 8).toString());
+    EXPECT_EQ(docMarkup(*note->Editor->document()), u"a{i F=Courier New 14pt:b}c"_qs);
+
+    dlg.cancelNext();
+    note->Font1->trigger();  // cancelled: nothing changes, and the dialog again shows the base font
+    EXPECT_EQ(dlg.asked().at(1).text, QFont(u"MS Sans Serif"_qs, 8).toString());
+    EXPECT_EQ(docMarkup(*note->Editor->document()), u"a{i F=Courier New 14pt:b}c"_qs);
+}
+
+TEST_F(EditFormTest, PrintsTheNoteAsOneJobTitledWithItsName)
+{
+    type(u"Printed words"_qs);
+    const QString pdf = dir.file(u"out.pdf"_qs);
+    dlg.onPrint = [&](QPrinter *p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+    };
+    dlg.cancelNext();
+    note->Print1->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    dlg.answer(true);
+    note->Print1->trigger();
+    const QByteArray bytes = dir.read(u"out.pdf"_qs);
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    // The job's title is the file name, in the document's information.
+    QByteArray title("\xFE\xFF");
+    for (QChar ch : u"Divara Rodevu"_qs)
+        title += char(ch.unicode() >> 8), title += char(ch.unicode() & 0xFF);
+    EXPECT_TRUE(bytes.contains(title));
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(pdftotext, {pdf, u"-"_qs});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    // The page carries its number below the text.
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.constFirst(), u"Printed words"_qs);
+}
+
+}  // namespace

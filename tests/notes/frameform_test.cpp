@@ -1,0 +1,186 @@
+// The frame: its menu bar with and without notes, New, Open, the Window list, Exit
+// asking every note in turn, and the about box.
+#include "notes/ui/editform.h"
+#include "notes/ui/frameform.h"
+#include "platform/guard.h"
+#include "platform/screen.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList barTitles(QMainWindow &w)
+{
+    QStringList out;
+    for (QAction *a : w.menuBar()->actions())
+        out << a->text();
+    return out;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class FrameFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setApplicationTitle(QStringLiteral("Jotterly"));
+        screeninfo::setForTests(QSize(1024, 768));
+        frame = std::make_unique<TFrameForm>();
+        frame->show();
+    }
+    void TearDown() override
+    {
+        for (TEditForm *n : frame->notes())
+            n->Editor->document()->setModified(false);
+        frame.reset();
+        settle();
+        screeninfo::setForTests({});
+    }
+    ScriptedDialogs &dlg = installScriptedDialogs();
+    std::unique_ptr<TFrameForm> frame;
+    ScratchFolder dir;
+};
+
+TEST_F(FrameFormTest, StartsEmptyCentredWithItsTitle)
+{
+    EXPECT_EQ(frame->windowTitle(), u"Jotterly"_qs);
+    EXPECT_EQ(frame->size(), QSize(285, 227));
+    EXPECT_EQ(frame->pos(), QPoint((1024 - 285) / 2, (768 - 227) / 2));
+    EXPECT_TRUE(frame->notes().isEmpty());
+}
+
+TEST_F(FrameFormTest, MenuBarMergesTheNoteMenusWhileANoteExists)
+{
+    EXPECT_EQ(barTitles(*frame), (QStringList{u"&File"_qs, u"&Window"_qs, u"About"_qs}));
+    TEditForm *note = frame->New1Click();
+    EXPECT_EQ(barTitles(*frame),
+              (QStringList{u"&File"_qs, u"&Edit"_qs, u"&Character"_qs, u"&Window"_qs, u"About"_qs}));
+    EXPECT_EQ(frame->menuBar()->actions().constFirst()->menu(), note->File1);  // the note's File
+    EXPECT_TRUE(note->close());
+    settle();
+    EXPECT_EQ(barTitles(*frame), (QStringList{u"&File"_qs, u"&Window"_qs, u"About"_qs}));
+}
+
+TEST_F(FrameFormTest, NewMakesAnUntitledUnchangedNote)
+{
+    TEditForm *note = frame->New1Click();
+    EXPECT_EQ(note->windowTitle(), u"Divara Rodevu"_qs);
+    EXPECT_EQ(note->fileName(), u"Divara Rodevu"_qs);
+    EXPECT_FALSE(note->Editor->document()->isModified());
+    EXPECT_EQ(frame->clientArea()->currentSubWindow(), note);
+}
+
+TEST_F(FrameFormTest, OpenReadsTheFileAndRemembersTheFolder)
+{
+    const QString path = dir.write(u"todo.txt"_qs, "buy milk\r\ncall Bo");
+    dlg.answer(path);
+    frame->Open1->trigger();
+    ASSERT_EQ(frame->notes().size(), 1);
+    TEditForm *note = frame->notes().constFirst();
+    EXPECT_EQ(note->windowTitle(), u"todo.txt"_qs);
+    EXPECT_EQ(note->fileName(), path);
+    EXPECT_EQ(note->Editor->toPlainText(), u"buy milk\ncall Bo"_qs);
+    EXPECT_EQ(note->Editor->textCursor().position(), 0);
+    EXPECT_FALSE(note->Editor->document()->isModified());
+    const FileDialogRequest first = dlg.asked().at(0).file;
+    EXPECT_EQ(first.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*.*"_qs);
+    EXPECT_FALSE(first.mustExist);
+
+    dlg.cancelNext();
+    frame->Open1->trigger();
+    EXPECT_EQ(frame->notes().size(), 1);  // a cancelled dialog makes no note
+    EXPECT_EQ(dlg.asked().at(1).file.folder, dir.path());
+    EXPECT_EQ(dlg.asked().at(1).file.fileName, u"todo.txt"_qs);
+}
+
+TEST_F(FrameFormTest, OpeningAMissingFileReportsItAndKeepsTheEmptyNote)
+{
+    const QString missing = dir.file(u"new note.rtf"_qs);
+    dlg.answer(missing);
+    frame->Open1->trigger();
+    ASSERT_EQ(dlg.messages(), QStringList{u"Cannot open file "_qs + missing + u"."_qs});
+    EXPECT_EQ(dlg.asked().last().caption, u"Jotterly"_qs);
+    EXPECT_EQ(dlg.asked().last().icon, BoxIcon::Stop);
+    ASSERT_EQ(frame->notes().size(), 1);
+    TEditForm *note = frame->notes().constFirst();
+    EXPECT_EQ(note->windowTitle(), u"new note.rtf"_qs);
+    EXPECT_TRUE(note->Editor->toPlainText().isEmpty());
+    // Save writes straight to that path, without the dialog.
+    note->Editor->setPlainText(u"first words"_qs);
+    note->Save1->trigger();
+    EXPECT_TRUE(dir.read(u"new note.rtf"_qs).startsWith("{\\rtf1"));
+    EXPECT_EQ(dlg.asked().size(), 2);
+}
+
+TEST_F(FrameFormTest, WindowMenuListsEveryNoteAndTicksTheActiveOne)
+{
+    frame->New1Click();
+    TEditForm *second = frame->New1Click();
+    Q_EMIT frame->Window1->aboutToShow();
+    QStringList titles;
+    QStringList ticked;
+    for (QAction *a : frame->Window1->actions()) {
+        if (a->isSeparator())
+            continue;
+        titles << a->text();
+        if (a->isChecked())
+            ticked << a->text();
+    }
+    EXPECT_EQ(titles, (QStringList{u"&Tile"_qs, u"&Cascade"_qs, u"&Arrange icons"_qs,
+                                   u"Divara Rodevu"_qs, u"Divara Rodevu"_qs}));
+    EXPECT_EQ(ticked, QStringList{u"Divara Rodevu"_qs});
+    EXPECT_EQ(frame->clientArea()->currentSubWindow(), second);
+    frame->Window1->actions().at(4)->trigger();  // the first note
+    EXPECT_NE(frame->clientArea()->currentSubWindow(), second);
+}
+
+TEST_F(FrameFormTest, ExitStopsAtTheFirstCancelAndEndsWhenAllAgree)
+{
+    TEditForm *first = frame->New1Click();
+    TEditForm *second = frame->New1Click();
+    first->Editor->insertPlainText(u"one"_qs);
+    second->Editor->insertPlainText(u"two"_qs);
+    dlg.answer(BoxButton::Cancel);
+    frame->Exit1->trigger();
+    EXPECT_EQ(dlg.asked().size(), 1);  // the active note only; the other is never asked
+    EXPECT_EQ(frame->notes().size(), 2);
+    EXPECT_TRUE(frame->isVisible());
+
+    dlg.answer(BoxButton::No);
+    dlg.answer(BoxButton::No);
+    second->Exit1->trigger();
+    EXPECT_EQ(dlg.asked().size(), 3);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(FrameFormTest, AboutShowsTheCollectionLine)
+{
+    frame->About1->trigger();
+    ASSERT_EQ(dlg.asked().size(), 1);
+    EXPECT_EQ(dlg.asked().at(0).caption, u"Jotterly!"_qs);
+    EXPECT_EQ(dlg.asked().at(0).icon, BoxIcon::None);
+    const QStringList lines = dlg.asked().at(0).text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), u"A Part of Quorvel Start Collection."_qs);
+}
+
+TEST_F(FrameFormTest, TileStacksTheNotesAtFullWidth)
+{
+    frame->New1Click();
+    frame->New1Click();
+    frame->Tile1->trigger();
+    const QRect area = frame->clientArea()->viewport()->rect();
+    for (TEditForm *n : frame->notes())
+        EXPECT_EQ(n->width(), area.width());
+}
+
+}  // namespace
