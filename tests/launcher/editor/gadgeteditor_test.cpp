@@ -259,6 +259,38 @@ TEST_F(Editor, SaveAsAppendsIniKeepsTheMenuPathAndStaysOpen)
     EXPECT_EQ(savedLines()[8 * 5 - 5], "Renamed");
 }
 
+TEST_F(Editor, AShowingWithoutAPictureOrFontNameKeepsThePreviousOnes)
+{
+    QList<QByteArray> lines = with(plainMenu(), 1, 7, bitmap(QStringLiteral("pic.bmp")).toUtf8());
+    lines = with(lines, 1, 8, "0");
+    lines = with(lines, 1, 5, "Courier New");
+    lines = with(lines, 2, 7, "missing.bmp");
+    lines = with(lines, 2, 8, "1");
+    lines = with(lines, 2, 5, "");
+    lines = with(lines, 3, 7, scratch.write(QStringLiteral("fake.bmp"), "BM but no picture").toUtf8());
+    lines = with(lines, 3, 8, "0");
+    writeMenu(lines);
+
+    open(1);
+    ASSERT_FALSE(preview()->glyph().isNull());
+    menu("Exit1");
+    open(2);
+    EXPECT_FALSE(preview()->glyph().isNull());
+    EXPECT_EQ(preview()->layout(), TColorSpeedButton::Layout::GlyphRight);
+    EXPECT_EQ(preview()->font().family(), QStringLiteral("Courier New"));
+    click("ColorSpeedButton5");
+    EXPECT_EQ(savedLines()[8 * 2 - 3], "Courier New");  // gadget 2's font name line
+
+    // A picture that is not a bitmap: the error, and the opening stops there, so the
+    // position buttons stay as gadget 4 (no picture path) left them.
+    open(4);
+    menu("Exit1");
+    open(3);
+    EXPECT_EQ(boxes.messages(), QStringList{QStringLiteral("Bitmap image is not valid.")});
+    EXPECT_FALSE(radio(1)->isEnabled());
+    EXPECT_TRUE(editor.isVisible());
+}
+
 TEST_F(Editor, FontDialogGivesOnlyFaceAndColourAndRemembersItsFont)
 {
     open(1);
