@@ -52,7 +52,9 @@ void runProgram(const QString &path)
 
 void loadMenu(const QString &path)
 {
-    LoadMenuFile(path);
+    // Kept whole as well: the editor saves the menu on show back to this path, and a
+    // later Run must not make it name a file in another folder.
+    LoadMenuFile(QFileInfo(path).absoluteFilePath());
     ShowMenu();
 }
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // What a plain click on a gadget does, by its start mode line k (8N-6 for gadget N):
 // "Run" starts its program, "Menu" loads and draws its menu file, anything else nothing.
+// A relative files path names a file in the working folder at the click; it is made
+// whole before use, so a later change of working folder cannot make it name another.
 #include <QString>
 
 void ActivateGadget(int k);

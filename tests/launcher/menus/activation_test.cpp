@@ -138,7 +138,7 @@ TEST_F(Activation, MenuLoadsAndDrawsTheMenuFile)
     const QString path = scratch.write(QStringLiteral("other.ini"), other);
     gadget(QStringLiteral("Menu"), QStringLiteral("other.ini"));  // found in the current folder
     click();
-    EXPECT_EQ(menuTable().path(), QStringLiteral("other.ini"));
+    EXPECT_EQ(menuTable().path(), path);  // whole, so a later Run cannot move it
     EXPECT_EQ(menuTable().line(1), QStringLiteral("first"));
     EXPECT_EQ(drawn, 1);
     EXPECT_TRUE(screen.isVisible());
