@@ -1,0 +1,33 @@
+// rtf-text FILE: loads a note file exactly as a note window does and prints its plain
+// text as UTF-8. Exit status 1 with the error message when the file cannot be read.
+#include "notes/core/notefile.h"
+#include "platform/apperror.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // a text document needs no screen
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: rtf-text FILE\n", stderr);
+        return 2;
+    }
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    try {
+        loadNote(QFile::decodeName(argv[1]), &doc);
+    } catch (const AppError &e) {
+        std::fprintf(stderr, "%s.\n", e.message().toLocal8Bit().constData());
+        return 1;
+    }
+    const QByteArray text = doc.toPlainText().toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}
