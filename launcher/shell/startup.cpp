@@ -1,6 +1,9 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/alarmdialog.h"
+#include "launcher/extras/aboutbox.h"
+#include "launcher/extras/screenblanker.h"
+#include "launcher/editor/gadgeteditor.h"
 #include "launcher/menus/mainscreen.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/windowset.h"
@@ -37,13 +40,13 @@ void createWindowSet()
         QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel-prefs.ini");
     guarded([&] { w.Form1 = new TForm1(positionFile); });
     guarded([&] { w.MainForm = new TMainForm; });
-    guarded([&] { w.Form2 = placeholder("Form2"); });
+    guarded([&] { w.Form2 = new TForm2; });
     guarded([&] { w.MainFormer = placeholder("MainFormer"); });
     guarded([&] {
         w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer());
     });
-    guarded([&] { w.Form3 = placeholder("Form3"); });
-    guarded([&] { w.Form4 = placeholder("Form4"); });
+    guarded([&] { w.Form3 = new TForm3; });
+    guarded([&] { w.Form4 = new TForm4; });
 }
 
 void destroyWindowSet()

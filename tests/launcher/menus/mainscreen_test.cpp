@@ -1,0 +1,198 @@
+// The main screen: drawing a menu (also when a line is bad), the edit key hand-over
+// and the clock caption.
+#include "launcher/menus/clockcaption.h"
+#include "launcher/menus/mainscreen.h"
+#include "launcher/menus/menufile.h"
+#include "launcher/menus/menutable.h"
+#include "launcher/shell/programfolder.h"
+#include "launcher/shell/windowset.h"
+#include "platform/apperror.h"
+#include "platform/colorspeedbutton.h"
+#include "platform/screen.h"
+#include "tests/launcher/menus/menufixture.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray bmpBytes(QColor c)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(c);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "BMP");
+    return out;
+}
+
+class MainScreen : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        menuTable() = MenuTable();
+        editstate::editKeyFlag() = 0;
+        editstate::editedGadgetNumber() = 0;
+        screeninfo::setForTests({1024, 768});
+        red = dir.write(QStringLiteral("red.bmp"), bmpBytes(Qt::red));
+        blue = dir.write(QStringLiteral("blue.bmp"), bmpBytes(Qt::blue));
+    }
+    void TearDown() override
+    {
+        screeninfo::setForTests({});
+        windowSet() = WindowSet();
+    }
+    // A start menu with pictures on gadgets 1 and 2, then the screen that loads it.
+    std::unique_ptr<TMainForm> startWith(const MenuFixture &menu)
+    {
+        programfolder::resetForTests(dir.path());
+        dir.write(QStringLiteral("ConFigs/Main.ini"), menu.bytes());
+        return std::make_unique<TMainForm>();
+    }
+    MenuFixture pictured() const
+    {
+        MenuFixture m;
+        m.set(1, MenuTable::GraphicPath, red.toUtf8()).set(1, MenuTable::GraphicPosition, "0");
+        m.set(2, MenuTable::GraphicPath, red.toUtf8()).set(2, MenuTable::GraphicPosition, "1");
+        m.set(1, MenuTable::FontName, "Serif Face");
+        return m;
+    }
+    ScratchFolder dir;
+    ScriptedDialogs &boxes = installScriptedDialogs();
+    QString red, blue;
+};
+}  // namespace
+
+TEST_F(MainScreen, DrawsTheStartMenuFullScreen)
+{
+    auto screen = startWith(pictured().set(5, MenuTable::BackColour, "255").set(5, MenuTable::FontColour, "$FF0000"));
+    EXPECT_EQ(screen->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(screen->titlePanel(1)->text(), QStringLiteral("Title 1"));
+    EXPECT_EQ(screen->gadget(5)->text(), QStringLiteral("G5"));
+    EXPECT_EQ(screen->gadget(5)->faceColor(), QColor(Qt::red));
+    EXPECT_EQ(screen->gadget(5)->fontColor(), QColor(Qt::blue));
+    EXPECT_FALSE(screen->gadget(1)->glyph().isNull());
+    EXPECT_EQ(screen->gadget(2)->layout(), TColorSpeedButton::Layout::GlyphRight);
+    // Column 3 starts at 417, row 14 lies at 56 + 13 * 34.
+    EXPECT_EQ(screen->gadget(42)->geometry(), QRect(417, 498, 161, 33));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(MainScreen, BadNumberStopsDrawingAndKeepsTheRestAsBefore)
+{
+    auto screen = startWith(pictured());
+    const QString oldFace = screen->gadget(1)->font().family();
+
+    // Gadget 2's back colour is not a number; gadget 1 loses its picture in the new menu.
+    MenuFixture next;
+    next.set(1, MenuTable::BackColour, "255").set(2, MenuTable::BackColour, "Blue!").set(2, MenuTable::GadgetName, "New 2");
+    next.set(3, MenuTable::GadgetName, "New 3").line(450, "New title");
+    LoadMenuFile(dir.write(QStringLiteral("next.ini"), next.bytes()));
+    EXPECT_THROW(screen->ShowMenu(), AppError);
+
+    EXPECT_EQ(screen->titlePanel(1)->text(), QStringLiteral("New title"));
+    EXPECT_EQ(screen->gadget(1)->faceColor(), QColor(Qt::red));
+    EXPECT_EQ(screen->gadget(2)->text(), QStringLiteral("New 2"));
+    EXPECT_EQ(screen->gadget(3)->text(), QStringLiteral("G3"));       // not reached
+    EXPECT_FALSE(screen->gadget(1)->glyph().isNull());                // graphics untouched
+    EXPECT_EQ(screen->gadget(1)->font().family(), oldFace);            // empty face keeps it
+    EXPECT_EQ(menuTable().path(), dir.file(QStringLiteral("next.ini")));
+}
+
+TEST_F(MainScreen, GraphicPositionsTwoClearsOthersKeep)
+{
+    auto screen = startWith(pictured());
+    MenuFixture next;
+    next.set(2, MenuTable::GraphicPosition, "7");
+    LoadMenuFile(dir.write(QStringLiteral("next.ini"), next.bytes()));
+    screen->ShowMenu();
+    EXPECT_TRUE(screen->gadget(1)->glyph().isNull());
+    EXPECT_FALSE(screen->gadget(2)->glyph().isNull());
+    EXPECT_EQ(screen->gadget(2)->layout(), TColorSpeedButton::Layout::GlyphRight);
+}
+
+TEST_F(MainScreen, PictureErrorsNameTheFileAndStopThere)
+{
+    auto screen = startWith(MenuFixture());
+    const struct {
+        QByteArray path;
+        QString message;
+    } cases[] = {
+        {dir.file(QStringLiteral("gone.bmp")).toUtf8(), QStringLiteral("Cannot open file ") + dir.file(QStringLiteral("gone.bmp"))},
+        {dir.write(QStringLiteral("text.bmp"), "not a picture").toUtf8(), QStringLiteral("Bitmap image is not valid")},
+    };
+    for (const auto &c : cases) {
+        MenuFixture next;
+        next.set(3, MenuTable::GraphicPath, c.path).set(3, MenuTable::GraphicPosition, "0");
+        next.set(4, MenuTable::GraphicPath, blue.toUtf8()).set(4, MenuTable::GraphicPosition, "0");
+        LoadMenuFile(dir.write(QStringLiteral("next.ini"), next.bytes()));
+        try {
+            screen->ShowMenu();
+            ADD_FAILURE() << "no error for " << c.path.constData();
+        } catch (const AppError &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_TRUE(screen->gadget(4)->glyph().isNull());
+    }
+}
+
+TEST_F(MainScreen, StartMenuErrorsAreReportedAndMissingMenuEndsTheProgram)
+{
+    auto screen = startWith(MenuFixture().set(1, MenuTable::FontColour, ""));
+    EXPECT_EQ(boxes.messages(), QStringList{QStringLiteral("'' is not a valid integer value.")});
+    EXPECT_FALSE(programEndRequested());
+
+    ScratchFolder empty;
+    programfolder::resetForTests(empty.path());
+    TMainForm second;
+    ASSERT_EQ(boxes.asked().size(), 2);
+    EXPECT_EQ(boxes.asked()[1].text, QStringLiteral("Were off on a great strat here I can`t find the Main.ini?"));
+    EXPECT_EQ(boxes.asked()[1].caption, QStringLiteral("Quorvel Start, Saying!"));
+    EXPECT_TRUE(programEndRequested());
+}
+
+TEST_F(MainScreen, KeyHeldWhileClickingHandsTheGadgetToTheEditor)
+{
+    auto screen = startWith(MenuFixture());
+    QWidget editor;
+    windowSet().Form2 = &editor;
+    screen->show();
+
+    QTest::keyPress(screen.get(), Qt::Key_Shift);
+    QTest::keyRelease(screen.get(), Qt::Key_Shift, Qt::NoModifier, -1);
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(), true);
+    QTest::keyPress(screen.get(), Qt::Key_A);
+    QCoreApplication::sendEvent(screen.get(), &repeatRelease);  // auto-repeat is no release
+    QTest::mouseClick(screen->gadget(20), Qt::LeftButton);
+    EXPECT_EQ(editstate::editedGadgetNumber(), 20);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editstate::editKeyFlag(), 0);
+}
+
+TEST_F(MainScreen, CloseButtonShowsTheControlBoxAgain)
+{
+    auto screen = startWith(MenuFixture());
+    QWidget box;
+    windowSet().Form1 = &box;
+    box.show();
+    screen->show();
+    EXPECT_FALSE(box.isVisible());
+    QTest::mouseClick(screen->closeButton(), Qt::LeftButton);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST(ClockCaption, TwelveHourClockWithLocaleNames)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QDate d(2024, 3, 5);
+    EXPECT_EQ(clockCaption(QDateTime(d, QTime(15, 7)), english), QStringLiteral("05,Mar,2024  3:07: PM"));
+    EXPECT_EQ(clockCaption(QDateTime(d, QTime(12, 0)), english), QStringLiteral("05,Mar,2024  12:00: PM"));
+    EXPECT_EQ(clockCaption(QDateTime(d, QTime(0, 30)), english), QStringLiteral("05,Mar,2024  12:30: AM"));
+    EXPECT_EQ(timeSeparator(QLocale(QLocale::Finnish, QLocale::Finland)), QStringLiteral("."));
+}

@@ -1,0 +1,147 @@
+// The control box: widening and narrowing, the buttons, the screen check, the notes
+// editor button and the stored place.
+#include "launcher/shell/controlbox.h"
+#include "launcher/shell/programfolder.h"
+#include "launcher/shell/windowset.h"
+#include "platform/colorspeedbutton.h"
+#include "platform/processstarter.h"
+#include "platform/screen.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class ControlBox : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        screeninfo::setForTests({1024, 768});
+        programfolder::resetForTests(dir.path());
+        processstarter::setForTests([this](const QString &program, const QString &) {
+            started << program;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        screeninfo::setForTests({});
+        processstarter::setForTests({});
+        windowSet() = WindowSet();
+    }
+    QString prefs() const { return dir.file(QStringLiteral("quorvel-prefs.ini")); }
+
+    ScratchFolder dir;
+    ScriptedDialogs &boxes = installScriptedDialogs();
+    QStringList started;
+};
+}  // namespace
+
+TEST_F(ControlBox, ClockTogglesAndEveryButtonCollapsesFirst)
+{
+    TForm1 box(prefs());
+    QWidget mainScreen;
+    windowSet().MainForm = &mainScreen;
+    EXPECT_EQ(box.width(), 65);
+    box.Panel1Click();
+    EXPECT_EQ(box.width(), 132);
+    EXPECT_TRUE(box.expanded());
+    box.Panel1Click();
+    EXPECT_EQ(box.width(), 65);
+    EXPECT_FALSE(box.expanded());
+
+    // A button collapses also when the flag was already clear.
+    box.show();
+    QTest::mouseClick(box.button(3), Qt::LeftButton);
+    EXPECT_EQ(box.width(), 65);
+    EXPECT_TRUE(mainScreen.isVisible());
+    box.Panel1Click();
+    QTest::mouseClick(box.button(3), Qt::LeftButton);
+    EXPECT_EQ(box.width(), 65);
+    EXPECT_FALSE(box.expanded());
+}
+
+TEST_F(ControlBox, HintsAreTheButtonNames)
+{
+    TForm1 box(prefs());
+    const QStringList hints{QStringLiteral("Alarm"), QStringLiteral("Screen Blanker"), QStringLiteral("Main Screen"),
+                            QStringLiteral("Jotterly"), QStringLiteral("Planner")};
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(box.button(n)->toolTip(), hints[n - 1]);
+}
+
+TEST_F(ControlBox, ScreenCheckAtTheEdges)
+{
+    const struct {
+        QSize screen;
+        bool ends;
+    } cases[] = {{{800, 600}, false}, {{799, 600}, true}, {{800, 599}, true}};
+    for (const auto &c : cases) {
+        screeninfo::setForTests(c.screen);
+        boxes.clear();
+        TForm1 box(prefs());
+        const bool asked = boxes.messages().contains(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."));
+        EXPECT_EQ(asked, c.ends) << c.screen.width() << "x" << c.screen.height();
+    }
+    EXPECT_TRUE(programEndRequested());
+}
+
+TEST_F(ControlBox, NotesEditorButtonStartsItOrSaysWhereItShouldBe)
+{
+    TForm1 box(prefs());
+    box.ColorSpeedButton4Click();
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(boxes.messages(),
+              QStringList{QStringLiteral("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!")});
+
+#ifndef Q_OS_WIN
+    const QString notes = dir.write(QStringLiteral("Jotterly"), "#!/bin/sh\n");
+    box.ColorSpeedButton4Click();
+    box.ColorSpeedButton4Click();
+    EXPECT_EQ(started, QStringList({notes, notes}));
+#endif
+}
+
+TEST_F(ControlBox, PlaceIsCentredFirstAndStoredOnlyByExit)
+{
+    {
+        TForm1 box(prefs());
+        EXPECT_EQ(box.pos(), QPoint((1024 - 130) / 2, (768 - 67) / 2));
+        box.Panel1Click();
+        box.move(10, 20);
+        box.Exit1Click();
+    }
+    const QByteArray stored = dir.read(QStringLiteral("quorvel-prefs.ini"));
+    EXPECT_TRUE(stored.contains("[Values]\r\nWidth=132\r\nHeight=67\r\nLeft=10\r\nTop=20")) << stored.constData();
+
+    TForm1 again(prefs());
+    EXPECT_EQ(again.pos(), QPoint(10, 20));
+    EXPECT_EQ(again.width(), 65);
+    EXPECT_FALSE(again.expanded());
+}
+
+TEST_F(ControlBox, DamagedPositionFileGivesTheDefaultsSilently)
+{
+    dir.write(QStringLiteral("quorvel-prefs.ini"), QByteArray("[Values]\nWidth=wide\nLeft=\x01\xff\nTop=5\n"));
+    TForm1 box(prefs());
+    EXPECT_EQ(box.pos(), QPoint((1024 - 130) / 2, 5));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(ControlBox, AlwaysOnTopFlipsWithoutMovingTheBox)
+{
+    TForm1 box(prefs());
+    box.show();
+    const QRect before = box.geometry();
+    EXPECT_TRUE(box.alwaysOnTopItem()->isChecked());
+    EXPECT_TRUE(box.alwaysOnTop());
+    box.alwaysOnTopItem()->trigger();
+    EXPECT_FALSE(box.alwaysOnTop());
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.geometry(), before);
+    box.alwaysOnTopItem()->trigger();
+    EXPECT_TRUE(box.alwaysOnTop());
+}

@@ -1,0 +1,30 @@
+// Configuration paths under the program folder, matched without regard to case.
+#include "platform/configpath.h"
+#include "tests/support/scratchfolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+TEST(ConfigPath, EitherSpellingFindsTheOneFolder)
+{
+    ScratchFolder dir;
+    const QString wav = dir.write(QStringLiteral("ConFigs/Alarm.wav"), "RIFF");
+    EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\Configs\\Alarm.wav")), QDir::toNativeSeparators(wav));
+    EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\CONFIGS\\alarm.WAV")), QDir::toNativeSeparators(wav));
+}
+
+TEST(ConfigPath, MissingPartsStayAsWrittenAndRootsJoinOnce)
+{
+    ScratchFolder dir;
+    EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\ConFigs\\Main.ini")),
+              QDir::toNativeSeparators(dir.path() + QStringLiteral("/ConFigs/Main.ini")));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(joinConfigPath(QStringLiteral("/"), QStringLiteral("\\nothing-here")), QStringLiteral("/nothing-here"));
+#endif
+    EXPECT_EQ(programFileName(QStringLiteral("Jotterly.exe")),
+#ifdef Q_OS_WIN
+              QStringLiteral("Jotterly.exe"));
+#else
+              QStringLiteral("Jotterly"));
+#endif
+}
