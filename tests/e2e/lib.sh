@@ -29,6 +29,7 @@ start_x() {
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         Xvfb ":$n" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
         E2E_PIDS+=($!)
+        disown
         export DISPLAY=":$n"
         for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
         fail "Xvfb did not start on :$n"
@@ -40,6 +41,7 @@ start_x() {
 start_wm() {
     openbox >/dev/null 2>&1 &
     E2E_PIDS+=($!)
+    disown
     sleep 0.5
 }
 
@@ -59,6 +61,7 @@ launch() {
     (cd "$dir" && exec "./$prog" "$@") >"$E2E_TMP/$prog.$RANDOM.log" 2>&1 &
     LAST_PID=$!
     E2E_PIDS+=($LAST_PID)
+    disown
 }
 
 # wait_window NAME [SECONDS]: prints the id of the first visible window with that title.

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The launcher end to end: the control box appears collapsed, widens on a click on
+# its clock, opens the full-screen main screen with the menu drawn; a second start
+# ends at once while the first runs on; a screen below 800 x 600 ends the launcher
+# after its message.
+source "$(dirname "$0")/lib.sh"
+
+# pixel X Y: prints the colour of one screen pixel as "r,g,b".
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p'
+}
+
+start_x 1024 768
+prog=$(program_folder)
+launch "$prog" QuorvelStart
+first=$LAST_PID
+box=$(wait_window "Quorvel StratControl Box") || fail "no control box"
+read -r x y w h < <(geometry "$box")
+[ "$w" = 65 ] || fail "control box is $w wide, not 65"
+pass "control box appears 65 wide"
+
+click_at "$box" 30 35
+read -r x y w h < <(geometry "$box")
+[ "$w" = 132 ] || fail "control box is $w wide after a click on the clock, not 132"
+pass "a click on the clock widens it to 132"
+
+click_at "$box" 114 23
+screen=$(wait_window " Quorvel Start") || fail "no main screen"
+read -r sx sy sw sh < <(geometry "$screen")
+[ "$sw x $sh" = "1024 x 768" ] || fail "main screen is $sw x $sh"
+wait_gone "Quorvel StratControl Box" || fail "control box still shown beside the main screen"
+sleep 0.5
+# Gadget 2 of the sample menu is teal (0,128,128); gadget 1 pale yellow.
+[ "$(pixel 200 $((32 + 90 + 4)))" = "0,128,128" ] || fail "gadget 2 not drawn teal: $(pixel 200 126)"
+[ "$(pixel 200 $((32 + 56 + 4)))" = "255,255,128" ] || fail "gadget 1 not drawn: $(pixel 200 92)"
+pass "the main screen opens full-screen with the menu drawn"
+
+launch "$prog" QuorvelStart
+wait_exit "$LAST_PID" 10 || fail "a second start did not end"
+kill -0 "$first" 2>/dev/null || fail "the first launcher ended too"
+pass "a second start ends while the first keeps running"
+
+# The close button brings the control box back.
+click_at "$screen" 785 16
+wait_window "Quorvel StratControl Box" >/dev/null || fail "X did not bring the control box back"
+pass "X closes the main screen and shows the control box"
+kill "$first"
+
+start_x 799 600
+small=$(program_folder)
+launch "$small" QuorvelStart
+pid=$LAST_PID
+msg=$(wait_window "Quorvel Start") || fail "no screen-size message on a 799 x 600 screen"
+xdotool windowfocus "$msg" key Return
+wait_exit "$pid" 10 || fail "the launcher did not end after the screen-size message"
+pass "a 799 x 600 screen ends the launcher after its message"
