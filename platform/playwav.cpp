@@ -40,13 +40,9 @@ void QtSoundOutput::playFile(const QString &path)
         QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(),
                          [this] { onStatusChanged(); });
     }
-    const QUrl source = QUrl::fromLocalFile(info.absoluteFilePath());
-    if (effect_->source() == source && effect_->status() == QSoundEffect::Error) {
-        // The same bad file again: no status change will come to tell us.
-        beep();
-        return;
-    }
-    effect_->setSource(source);
+    if (effect_->status() == QSoundEffect::Error)
+        effect_->setSource(QUrl());  // so that a file which failed before is read again
+    effect_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     effect_->play();
 }
 

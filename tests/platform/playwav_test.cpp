@@ -62,7 +62,7 @@ TEST(QtSoundOutput, BeepsWhenTheFileIsNoSoundEveryTimeItIsPlayed)
     out.playFile(bad);
     QTRY_COMPARE_WITH_TIMEOUT(out.beeps, 1, 5000);
     out.playFile(bad);
-    EXPECT_EQ(out.beeps, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(out.beeps, 2, 5000);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#!/bin/bash
+# The screen blanker covers the whole screen and a one-pixel move of the mouse takes it
+# away; the about box opens from the control box's context menu, keeps the box from
+# being used while it is up, and its OK button closes it.
+source "$(dirname "$0")/lib.sh"
+
+# window_sized W H [SECONDS]: prints the id of a visible launcher window of that size.
+window_sized() {
+    local w=$1 h=$2 secs=${3:-10} id
+    for _ in $(seq $((secs * 10))); do
+        for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
+            read -r _ _ ww hh <<<"$(geometry "$id")"
+            [ "$ww" = "$w" ] && [ "$hh" = "$h" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# box_width: the control box's width now.
+box_width() {
+    read -r _ _ w _ <<<"$(geometry "$BOX")"
+    echo "$w"
+}
+
+# gone ID: waits until that window is no longer shown.
+gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --class QuorvelStart 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# all_black: whether the whole screen shows nothing but black.
+all_black() {
+    screenshot "$E2E_TMP/screen.png"
+    [ "$(convert "$E2E_TMP/screen.png" -format '%[fx:maxima]' info:)" = 0 ]
+}
+
+start_x 1024 768
+dir=$(program_folder)
+launch "$dir" QuorvelStart
+BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
+sleep 0.5
+
+# The blanker: the clock widens the box, the black button shows the blanker.
+click_at "$BOX" 30 35
+click_at "$BOX" $((66 + 3 + 15)) $((44 + 11))
+BLANKER=$(window_sized 1024 768) || fail "no window covers the screen"
+[ "$(geometry "$BLANKER")" = "0 0 1024 768" ] || fail "the blanker stands at $(geometry "$BLANKER")"
+sleep 0.5
+all_black || fail "the screen is not all black under the blanker"
+pass "the blanker covers the whole screen in black"
+
+xdotool mousemove_relative 1 0
+gone "$BLANKER" || fail "a one-pixel move left the blanker up"
+all_black && fail "the screen stayed black"
+pass "a one-pixel move closes the blanker"
+
+# The about box: the context menu of the clock, its second item.
+[ "$(box_width)" = 65 ] || fail "the box did not collapse before the blanker"
+click_at "$BOX" 30 35 3
+sleep 0.5
+xdotool key Down Down Return
+ABOUT=$(window_sized 345 281) || fail "the about box did not open"
+pass "the about box opens from the context menu"
+
+click_at "$BOX" 30 35
+[ "$(box_width)" = 65 ] || fail "the control box took a click while the about box was up"
+click_at "$ABOUT" $((264 + 37)) $((248 + 12))
+gone "$ABOUT" || fail "OK did not close the about box"
+click_at "$BOX" 30 35
+sleep 0.3
+[ "$(box_width)" = 132 ] || fail "the control box stayed disabled after the about box"
+pass "OK closes the about box and the control box answers again"
