@@ -26,7 +26,11 @@ void setSoundOutput(std::unique_ptr<SoundOutput> output)
 }
 
 QtSoundOutput::QtSoundOutput() = default;
-QtSoundOutput::~QtSoundOutput() = default;
+
+QtSoundOutput::~QtSoundOutput()
+{
+    delete effect_;
+}
 
 void QtSoundOutput::playFile(const QString &path)
 {
@@ -36,8 +40,10 @@ void QtSoundOutput::playFile(const QString &path)
         return;
     }
     if (!effect_) {
-        effect_ = std::make_unique<QSoundEffect>();
-        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(),
+        // Owned by the application, so that it goes with the sound system and not
+        // after it, when this output is a static one ending with the process.
+        effect_ = new QSoundEffect(QCoreApplication::instance());
+        QObject::connect(effect_, &QSoundEffect::statusChanged, effect_,
                          [this] { onStatusChanged(); });
     }
     if (effect_->status() == QSoundEffect::Error)

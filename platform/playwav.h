@@ -3,6 +3,7 @@
 // sound output underneath plays a file without waiting, or the system beep where the
 // file cannot be played. Tests install a recording output.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -31,7 +32,7 @@ public:
 
 private:
     void onStatusChanged();
-    std::unique_ptr<QSoundEffect> effect_;
+    QPointer<QSoundEffect> effect_;
 };
 
 class TPlayWav : public QObject {
