@@ -10,7 +10,8 @@ void saveFileWhole(const QString &path, const QByteArray &bytes,
 {
     // A read-only file stays read-only: renaming over it would silently defeat that.
     const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
+    // The owner's write bit decides, so that a read-only file stays so also for root.
+    if (info.exists() && (!info.isFile() || !info.isWritable() || !info.permission(QFile::WriteOwner)))
         throw AppError::cannotCreate(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
