@@ -4,7 +4,10 @@
 #include "launcher/extras/aboutbox.h"
 #include "launcher/extras/screenblanker.h"
 #include "launcher/editor/gadgeteditor.h"
+#include "launcher/extras/aboutbox.h"
+#include "launcher/extras/screenblanker.h"
 #include "launcher/menus/mainscreen.h"
+#include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/windowset.h"
 #include "platform/fonts.h"
@@ -16,14 +19,6 @@
 #include <QFileInfo>
 
 namespace {
-// The windows that a later piece of work fills in start as plain hidden windows.
-QWidget *placeholder(const char *name)
-{
-    auto *w = new QWidget;
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 // The name the single-instance lock is taken under: the executable's name without
 // extension, every letter after the first in lower case.
 QString lockName()
@@ -41,7 +36,7 @@ void createWindowSet()
     guarded([&] { w.Form1 = new TForm1(positionFile); });
     guarded([&] { w.MainForm = new TMainForm; });
     guarded([&] { w.Form2 = new TForm2; });
-    guarded([&] { w.MainFormer = placeholder("MainFormer"); });
+    guarded([&] { w.MainFormer = new TMainFormer; });
     guarded([&] {
         w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer());
     });
