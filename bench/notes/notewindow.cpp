@@ -1,6 +1,7 @@
 // jot-window-bench FILE: the time to open FILE in a shown note window (until the
 // window has painted it) and the time to save it again, in milliseconds.
 #include "notes/core/notefile.h"
+#include "notes/core/rtfwriter.h"
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
 
@@ -38,11 +39,14 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("saved.rtf"));
     timer.restart();
+    const qint64 rtfBytes = writeRtf(*note->Editor->document()).size();
+    const qint64 writeMs = timer.elapsed();  // the RTF alone, without the disk
+    timer.restart();
     saveNote(out, *note->Editor->document());
     const qint64 saveMs = timer.elapsed();
 
-    std::printf("open_ms %lld\nsave_ms %lld\nsaved_bytes %lld\nchars %d\n", openMs, saveMs,
-                QFile(out).size(), note->Editor->document()->characterCount());
+    std::printf("open_ms %lld\nwrite_rtf_ms %lld\nsave_ms %lld\nsaved_bytes %lld\nchars %d\n",
+                openMs, writeMs, saveMs, rtfBytes, note->Editor->document()->characterCount());
     note->Editor->document()->setModified(false);
     return 0;
 }

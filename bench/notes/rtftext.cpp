@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -26,8 +27,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s.\n", e.message().toLocal8Bit().constData());
         return 1;
     }
-    const QByteArray text = doc.toPlainText().toUtf8();
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fputc('\n', stdout);
+    // Paragraph by paragraph: the same text as the whole at once, without a second copy.
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString line = b.text();
+        line.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+        const QByteArray text = line.toUtf8();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fputc('\n', stdout);
+    }
     return 0;
 }

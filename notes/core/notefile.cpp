@@ -15,9 +15,17 @@ void loadNote(const QString &path, QTextDocument *doc)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError::cannotOpen(path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Failed to Load Stream"));
+    // Mapping a large file saves copying it; a file that cannot be mapped is read.
+    QByteArray read;
+    QByteArrayView bytes;
+    if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        bytes = QByteArrayView(mapped, file.size());
+    } else {
+        read = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw AppError(QStringLiteral("Failed to Load Stream"));
+        bytes = read;
+    }
     // Loading is not an edit: no undo history for it, and the editor lays the text out
     // once at the end instead of after every run.
     const bool undo = doc->isUndoRedoEnabled();

@@ -193,9 +193,8 @@ private:
     QByteArray bytes_;  // \'hh escapes and 8-bit text waiting to be decoded together
     QString run_;       // text waiting to be inserted in one format
     CharState runState_;
-    CharState formatState_;
-    QTextCharFormat format_;
-    bool formatValid_ = false;
+    // Documents switch between a handful of formats over and over.
+    std::vector<std::pair<CharState, QTextCharFormat>> formats_;
     Qt::Alignment blockAlign_;
 };
 
@@ -237,7 +236,6 @@ void RtfParser::run()
 void RtfParser::openGroup()
 {
     skip_ = 0;
-    flushRun();
     if (stack_.empty()) {
         stack_.push_back({});
         return;
@@ -260,9 +258,10 @@ bool RtfParser::closeGroup()
         return true;  // a stray brace before the document starts
     if (st().dest == Dest::FontTable)
         commitFont();  // some writers leave out the ';' of the last entry
-    flushRun();
-    if (stack_.size() == 1)
+    if (stack_.size() == 1) {
+        flushRun();
         applyAlignment();  // the last paragraph has no \par of its own
+    }
     stack_.pop_back();
     return !stack_.empty();
 }
@@ -513,13 +512,16 @@ void RtfParser::flushRun()
     if (run_.isEmpty())
         return;
     cursor_.insertText(run_, format());
-    run_.clear();
+    run_.resize(0);  // keeps the buffer for the next run
 }
 
 const QTextCharFormat &RtfParser::format()
 {
-    if (formatValid_ && formatState_ == runState_)
-        return format_;
+    for (const auto &[state, format] : formats_)
+        if (state == runState_)
+            return format;
+    if (formats_.size() >= 64)
+        formats_.clear();
     const CharState &c = runState_;
     QTextCharFormat f;
     const auto font = fonts_.constFind(c.font >= 0 ? c.font : defFont_);
@@ -541,10 +543,8 @@ const QTextCharFormat &RtfParser::format()
     if (c.vertical != 0)
         f.setVerticalAlignment(c.vertical > 0 ? QTextCharFormat::AlignSuperScript
                                               : QTextCharFormat::AlignSubScript);
-    format_ = f;
-    formatState_ = runState_;
-    formatValid_ = true;
-    return format_;
+    formats_.emplace_back(runState_, f);
+    return formats_.back().second;
 }
 
 void RtfParser::paragraph()

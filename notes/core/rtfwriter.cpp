@@ -8,6 +8,8 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+#include <charconv>
+
 namespace {
 
 class RtfWriter {
@@ -40,7 +42,7 @@ QByteArray RtfWriter::write()
     body_.reserve(doc_.characterCount() * 11 / 10 + 256);
     for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
         if (b != doc_.begin())
-            body_ += "\\par\r\n";
+            body_.append(QByteArrayView("\\par\r\n"));
         block(b);
     }
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
@@ -63,13 +65,13 @@ void RtfWriter::block(const QTextBlock &b)
 {
     const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
-        body_ += "\\pard\\qc";
+        body_.append(QByteArrayView("\\pard\\qc"));
     else if (a & Qt::AlignJustify)
-        body_ += "\\pard\\qj";
+        body_.append(QByteArrayView("\\pard\\qj"));
     else if ((a & Qt::AlignRight) || ((a & Qt::AlignTrailing) && !(a & Qt::AlignAbsolute)))
-        body_ += "\\pard\\qr";
+        body_.append(QByteArrayView("\\pard\\qr"));
     else
-        body_ += "\\pard\\ql";
+        body_.append(QByteArrayView("\\pard\\ql"));
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
         if (!f.isValid())
@@ -138,34 +140,55 @@ int RtfWriter::colorIndex(const QColor &c)
 
 void RtfWriter::escape(QStringView text, QByteArray &out) const
 {
-    for (QChar qc : text) {
-        const char16_t ch = qc.unicode();
-        if (ch >= 0x20 && ch < 0x80) {
-            if (ch == '\\' || ch == '{' || ch == '}')
-                out += '\\';
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Plain ASCII goes out in one piece up to the next character that needs care.
+        qsizetype j = i;
+        while (j < n) {
+            const char16_t c = text[j].unicode();
+            if (c < 0x20 || c >= 0x80 || c == '\\' || c == '{' || c == '}')
+                break;
+            ++j;
+        }
+        if (j > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (j - i));
+            char *dst = out.data() + at;
+            for (qsizetype k = i; k < j; ++k)
+                *dst++ = char(text[k].unicode());
+            i = j;
+            if (i == n)
+                break;
+        }
+        const char16_t ch = text[i].unicode();
+        if (ch == '\\' || ch == '{' || ch == '}') {
+            out += '\\';
             out += char(ch);
             continue;
         }
         switch (ch) {
-        case u'\t': out += "\\tab "; continue;
-        case QChar::LineSeparator: out += "\\line "; continue;
-        case QChar::Nbsp: out += "\\~"; continue;
+        case u'\t': out.append(QByteArrayView("\\tab ")); continue;
+        case QChar::LineSeparator: out.append(QByteArrayView("\\line ")); continue;
+        case QChar::Nbsp: out.append(QByteArrayView("\\~")); continue;
         case QChar::ObjectReplacementCharacter: continue;  // pictures are not kept
         default: break;
         }
         if (ch < 0x20)
             continue;
         // \uN takes a signed 16-bit number; the fallback is for readers without Unicode.
-        out += "\\u" + QByteArray::number(ch > 0x7FFF ? int(ch) - 0x10000 : int(ch));
+        char buf[16] = {'\\', 'u'};
+        char *end = std::to_chars(buf + 2, buf + 10, ch > 0x7FFF ? int(ch) - 0x10000 : int(ch)).ptr;
         const int fallback = cp1252::fromUnicode(ch);
         if (fallback >= 0x80) {
             static const char hex[] = "0123456789abcdef";
-            out += "\\'";
-            out += hex[fallback >> 4];
-            out += hex[fallback & 15];
+            *end++ = '\\';
+            *end++ = '\'';
+            *end++ = hex[fallback >> 4];
+            *end++ = hex[fallback & 15];
         } else {
-            out += '?';
+            *end++ = '?';
         }
+        out.append(buf, end - buf);
     }
 }
 

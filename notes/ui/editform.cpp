@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTextEdit>
 
 TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), frame_(frame)
@@ -139,7 +140,12 @@ void TEditForm::setFileName(const QString &path)
 void TEditForm::openFile(const QString &path)
 {
     setFileName(path);
-    loadNote(path, Editor->document());
+    // Filled apart and then handed to the editor, the document is laid out lazily, a
+    // screenful at a time, instead of all at once while it is read.
+    auto doc = std::make_unique<QTextDocument>(Editor);
+    doc->setDefaultFont(Editor->document()->defaultFont());
+    loadNote(path, doc.get());
+    Editor->setDocument(doc.release());  // the editor drops its empty one itself
     Editor->moveCursor(QTextCursor::Start);
     Editor->document()->setModified(false);
 }
