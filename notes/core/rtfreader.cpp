@@ -340,7 +340,7 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
     case Op::Char: appendChar(QChar(info.ch)); break;
     case Op::Unicode: {
         const int unit = p < 0 ? p + 65536 : p;
-        if (unit > 0 && unit <= 0xFFFF)
+        if ((unit >= 0x20 || unit == '\t') && unit <= 0xFFFF)  // control characters are noise
             appendChar(QChar(char16_t(unit)));
         skip_ = st().uc;
         break;
@@ -496,8 +496,11 @@ void RtfParser::flushBytes()
 {
     if (bytes_.isEmpty())
         return;
-    run_.append(rtfcodepage::decode(codePageOf(runState_.font), bytes_));
+    QString text = rtfcodepage::decode(codePageOf(runState_.font), bytes_);
     bytes_.clear();
+    // Escaped control characters would break paragraphs apart or vanish on saving.
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
+    run_.append(text);
 }
 
 int RtfParser::codePageOf(int font) const

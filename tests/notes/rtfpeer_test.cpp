@@ -1,6 +1,8 @@
 // Every RTF file of the shared peer corpus (word processors' output and a converter's
-// test files) is read with the text its .native rendering shows.
+// test files) is read with the text its .native rendering shows, and survives being
+// written and read again.
 #include "notes/core/rtfreader.h"
+#include "notes/core/rtfwriter.h"
 #include "tests/notes/docmarkup.h"
 
 #include <QDir>
@@ -110,6 +112,10 @@ TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
     for (const QString &name : files) {
         QTextDocument doc;
         ASSERT_TRUE(readRtf(readAll(dir.filePath(name)), &doc)) << name.toStdString();
+        // What we read, we write back faithfully: text, formatting and alignment.
+        QTextDocument again;
+        ASSERT_TRUE(readRtf(writeRtf(doc), &again));
+        EXPECT_EQ(docMarkup(again), docMarkup(doc)) << name.toStdString();
         const QString nativePath = dir.filePath(QString(name).replace(QStringLiteral(".rtf"), QStringLiteral(".native")));
         if (!QFile::exists(nativePath)) {
             EXPECT_FALSE(doc.toPlainText().trimmed().isEmpty()) << name.toStdString();
