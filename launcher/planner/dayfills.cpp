@@ -5,6 +5,7 @@
 #include "launcher/planner/plannerdates.h"
 #include "platform/apperror.h"
 
+#include <cstring>
 #include <optional>
 
 namespace dayfills {
@@ -21,6 +22,11 @@ public:
     explicit DayReader(QString &problem) : problem_(problem) {}
     std::optional<QDate> day(const QByteArray &line)
     {
+        // Most lines carry the key text of the line before.
+        const qsizetype k = last_.size();
+        if (!last_.isNull() && line.size() > k && line[k] == '#'
+            && std::memcmp(line.constData(), last_.constData(), size_t(k)) == 0)
+            return lastDay_;
         const QByteArrayView keyText = keyTextOf(line);
         if (!last_.isNull() && keyText == last_)
             return lastDay_;
@@ -66,6 +72,7 @@ DateTree dateTree(const QList<QByteArray> &lines)
 {
     DateTree tree;
     DayReader reader(tree.problem);
+    const plannerdates::Formatter format;
     QString year;
     QString month;
     QDate previous;
@@ -73,14 +80,17 @@ DateTree dateTree(const QList<QByteArray> &lines)
         const std::optional<QDate> day = reader.day(line);
         if (!day || *day == previous)
             continue;
-        const QString y = plannerdates::yearText(*day);
+        // The texts only change when the year or the month does.
+        const bool otherYear = !previous.isValid() || day->year() != previous.year();
+        const bool otherMonth = otherYear || day->month() != previous.month();
+        const QString y = otherYear ? format.yearText(*day) : year;
         const bool newYear = y != year;
         if (newYear)
             tree.nodes.append({DateNode::Year, y});
-        const QString m = plannerdates::monthName(*day);
+        const QString m = otherMonth ? format.monthName(*day) : month;
         if (newYear || m != month)
             tree.nodes.append({DateNode::Month, m});
-        tree.nodes.append({DateNode::Day, plannerdates::shortDate(*day)});
+        tree.nodes.append({DateNode::Day, format.shortDate(*day)});
         year = y;
         month = m;
         previous = *day;
@@ -92,17 +102,19 @@ DayList dayList(const QList<QByteArray> &lines, const QString &dateText, int col
 {
     DayList list;
     DayReader reader(list.problem);
-    QDate lastDay;
-    bool lastMatches = false;
+    // Only the day whose short date is the text exactly can match; lines are then told
+    // by their day alone, without writing each one's date.
+    const plannerdates::Formatter format;
+    QDate wanted;
+    try {
+        wanted = format.parseShortDate(dateText);
+    } catch (const AppError &) {
+    }
+    if (wanted.isValid() && format.shortDate(wanted) != dateText)
+        wanted = QDate();
     for (const QByteArray &line : lines) {
         const std::optional<QDate> day = reader.day(line);
-        if (!day)
-            continue;
-        if (*day != lastDay) {
-            lastDay = *day;
-            lastMatches = plannerdates::shortDate(*day) == dateText;
-        }
-        if (!lastMatches)
+        if (!day || *day != wanted)
             continue;
         Activity a;
         if (!cellOf(line, columns, rows, a))

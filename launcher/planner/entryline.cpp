@@ -2,6 +2,9 @@
 
 #include "platform/cp1252.h"
 
+#include <QSysInfo>
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <cstring>
 
@@ -75,12 +78,32 @@ QByteArray make(QByteArrayView key, const QString &text)
 
 int compareFolded(QByteArrayView a, QByteArrayView b)
 {
+    // Equal bytes need no folding, so whole words are skipped while they match; lines of
+    // one day share their first dozen bytes or more.
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char x = fold(a[i]);
-        const unsigned char y = fold(b[i]);
-        if (x != y)
-            return x < y ? -1 : 1;
+    const char *pa = a.data();
+    const char *pb = b.data();
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            quint64 x;
+            quint64 y;
+            std::memcpy(&x, pa + i, 8);
+            std::memcpy(&y, pb + i, 8);
+            if (x == y) {
+                i += 8;
+                continue;
+            }
+            if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+                i += qCountTrailingZeroBits(x ^ y) / 8;
+        }
+        if (pa[i] != pb[i]) {
+            const unsigned char x = fold(pa[i]);
+            const unsigned char y = fold(pb[i]);
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        ++i;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
@@ -119,11 +142,13 @@ QByteArray join(const QList<QByteArray> &lines)
     qsizetype total = 0;
     for (const QByteArray &l : lines)
         total += l.size() + 2;
-    QByteArray out;
-    out.reserve(total);
+    QByteArray out(total, Qt::Uninitialized);
+    char *p = out.data();
     for (const QByteArray &l : lines) {
-        out += l;
-        out += "\r\n";
+        std::memcpy(p, l.constData(), size_t(l.size()));
+        p += l.size();
+        *p++ = '\r';
+        *p++ = '\n';
     }
     return out;
 }

@@ -2,43 +2,43 @@
 
 #include "platform/apperror.h"
 
-#include <QLocale>
-
 namespace plannerdates {
-namespace {
-QString shortFormat()
+
+Formatter::Formatter() : shortFormat_(locale_.dateFormat(QLocale::ShortFormat))
 {
     // A two-digit year would read back in the wrong century.
-    QString f = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!f.contains(QLatin1String("yyyy")))
-        f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    if (!f.contains(QLatin1String("yyyy")))
-        f = QStringLiteral("dd/MM/yyyy");
-    return f;
-}
-}  // namespace
-
-QString shortDate(QDate date)
-{
-    return QLocale().toString(date, shortFormat());
+    if (!shortFormat_.contains(QLatin1String("yyyy")))
+        shortFormat_.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    if (!shortFormat_.contains(QLatin1String("yyyy")))
+        shortFormat_ = QStringLiteral("dd/MM/yyyy");
 }
 
-QDate parseShortDate(const QString &text)
+QDate Formatter::parseShortDate(const QString &text) const
 {
-    const QDate date = QLocale().toDate(text, shortFormat());
+    const QDate date = locale_.toDate(text, shortFormat_);
     if (!date.isValid())
         throw AppError(QStringLiteral("'%1' is not a valid date").arg(text));
     return date;
 }
 
-QString yearText(QDate date)
+QString Formatter::yearText(QDate date) const
 {
-    return QLocale().toString(date, QStringLiteral("yy"));
+    return locale_.toString(date, QStringLiteral("yy"));
 }
 
-QString monthName(QDate date)
+QString Formatter::monthName(QDate date) const
 {
-    return QLocale().toString(date, QStringLiteral("MMMM"));
+    return locale_.toString(date, QStringLiteral("MMMM"));
+}
+
+QString shortDate(QDate date)
+{
+    return Formatter().shortDate(date);
+}
+
+QDate parseShortDate(const QString &text)
+{
+    return Formatter().parseShortDate(text);
 }
 
 QString dayCaption(QDate date)

@@ -240,11 +240,13 @@ bool TPlanning::CheckUser()
 
 QTreeWidgetItem *TPlanning::addTreeNode(QTreeWidgetItem *parent, const QString &text, int image)
 {
-    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(treeView_);
+    auto *node = new QTreeWidgetItem;
     node->setText(0, text);
     node->setData(0, ImageIndexRole, image);
     if (image < treeImages_.size())
         node->setIcon(0, treeImages_[image]);
+    if (parent)
+        parent->addChild(node);
     return node;
 }
 
@@ -253,28 +255,33 @@ void TPlanning::FillTree()
     if (!treeView_)
         return;
     treeView_->clear();
+    // The nodes are built apart from the view and handed over whole: a view told of
+    // every node on its own takes far longer for years of days.
     QTreeWidgetItem *top = addTreeNode(nullptr, user_, 2);
     const std::optional<QList<QByteArray>> lines = dayfile::readLines(dayFile());
-    if (!lines)
-        return;
-    const dayfills::DateTree tree = dayfills::dateTree(*lines);
-    QTreeWidgetItem *year = nullptr;
-    QTreeWidgetItem *month = nullptr;
-    for (const dayfills::DateNode &n : tree.nodes) {
-        switch (n.level) {
-        case dayfills::DateNode::Year:
-            year = addTreeNode(top, n.text, 0);
-            break;
-        case dayfills::DateNode::Month:
-            month = addTreeNode(year, n.text, 0);
-            break;
-        case dayfills::DateNode::Day:
-            addTreeNode(month, n.text, 0);
-            break;
+    QString problem;
+    if (lines) {
+        const dayfills::DateTree tree = dayfills::dateTree(*lines);
+        problem = tree.problem;
+        QTreeWidgetItem *year = nullptr;
+        QTreeWidgetItem *month = nullptr;
+        for (const dayfills::DateNode &n : tree.nodes) {
+            switch (n.level) {
+            case dayfills::DateNode::Year:
+                year = addTreeNode(top, n.text, 0);
+                break;
+            case dayfills::DateNode::Month:
+                month = addTreeNode(year, n.text, 0);
+                break;
+            case dayfills::DateNode::Day:
+                addTreeNode(month, n.text, 0);
+                break;
+            }
         }
     }
-    top->setExpanded(true);
-    report(tree.problem);
+    treeView_->addTopLevelItem(top);
+    top->setExpanded(lines.has_value());
+    report(problem);
 }
 
 void TPlanning::FillList(const QString &dateText)

@@ -80,3 +80,29 @@ TEST(EntryLine, SplitsEveryKindOfLineEnd)
 }
 
 }  // namespace
+
+namespace {
+int referenceCompare(const QByteArray &a, const QByteArray &b)
+{
+    const QByteArray x = a.toLower();  // ASCII letters only, as the day file's order
+    const QByteArray y = b.toLower();
+    return x == y ? 0 : (x < y ? -1 : 1);
+}
+
+TEST(EntryLine, FoldedOrderMatchesASimpleReferenceAtEveryPosition)
+{
+    // Differences in letter case, digits and "#" at places inside and across whole words.
+    const QByteArray base = "1502478336#2#03#Report on the Quarter";
+    QList<QByteArray> variants{base, base.toUpper(), base.left(20), base + "#", ""};
+    for (int i = 0; i < base.size(); ++i) {
+        for (char c : {'#', '0', '9', 'a', 'Z', '[', '`', '\xe9'}) {
+            QByteArray v = base;
+            v[i] = c;
+            variants.append(v);
+        }
+    }
+    for (const QByteArray &a : variants)
+        for (const QByteArray &b : variants)
+            ASSERT_EQ(entryline::compareFolded(a, b), referenceCompare(a, b)) << a.constData() << " / " << b.constData();
+}
+}  // namespace
