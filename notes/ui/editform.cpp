@@ -157,11 +157,16 @@ QPrinter &TEditForm::printer()
     return *printer_;
 }
 
-void TEditForm::closeEvent(QCloseEvent *event)
+bool TEditForm::closeQuery()
 {
     bool mayClose = false;
     guarded([&] { mayClose = FormCloseQuery(); }, this);
-    if (!mayClose) {
+    return mayClose;
+}
+
+void TEditForm::closeEvent(QCloseEvent *event)
+{
+    if (!closeQuery()) {
         event->ignore();
         return;
     }

@@ -25,6 +25,9 @@ public:
     // the window keeps the path as its file name and its name as caption.
     void openFile(const QString &path);
 
+    // The close query: true when the note may close (saved, or the user said so).
+    bool closeQuery();
+
     // MainMenu1: "&File", "&Edit", "&Character", in bar order.
     QList<QMenu *> mainMenu() const { return {File1, Edit1, Character1}; }
 

@@ -154,9 +154,10 @@ void TFrameForm::Exit1Click()
 
 void TFrameForm::closeEvent(QCloseEvent *event)
 {
-    // Every note is asked in turn; the first that refuses keeps the frame open.
+    // Every note is asked in turn; the first that refuses keeps the frame and all the
+    // notes open. Only when all agree does the frame close, taking the notes with it.
     for (TEditForm *note : notes()) {
-        if (!note->close()) {
+        if (!note->closeQuery()) {
             event->ignore();
             return;
         }

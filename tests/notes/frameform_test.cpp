@@ -155,10 +155,19 @@ TEST_F(FrameFormTest, ExitStopsAtTheFirstCancelAndEndsWhenAllAgree)
     EXPECT_EQ(frame->notes().size(), 2);
     EXPECT_TRUE(frame->isVisible());
 
+    // A note that agreed stays open when a later one refuses.
+    dlg.answer(BoxButton::No);
+    dlg.answer(BoxButton::Cancel);
+    frame->Exit1->trigger();
+    EXPECT_EQ(dlg.asked().size(), 3);
+    settle();
+    EXPECT_EQ(frame->notes().size(), 2);
+    EXPECT_TRUE(frame->isVisible());
+
     dlg.answer(BoxButton::No);
     dlg.answer(BoxButton::No);
     second->Exit1->trigger();
-    EXPECT_EQ(dlg.asked().size(), 3);
+    EXPECT_EQ(dlg.asked().size(), 5);
     EXPECT_FALSE(frame->isVisible());
 }
 
