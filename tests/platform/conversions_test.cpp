@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"no final line end", "a\r\nlast", {"a", "last"}},
         LinesCase{"binary bytes kept", QByteArray("\0\xff\r\n", 4), {QByteArray("\0\xff", 2)}},
         LinesCase{"empty", "", {}}),
-    [](const auto &info) {
-        QByteArray n = info.param.name;
+    [](const auto &row) {
+        QByteArray n = row.param.name;
         n.replace(' ', '_').replace('-', '_');
         return std::string(n.constData());
     });
