@@ -4,7 +4,7 @@
 #include "platform/apperror.h"
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -12,15 +12,14 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");  // a text document needs no screen
-    QGuiApplication app(argc, argv);
+    // Reading fills a text document and lays nothing out, so no screen or window
+    // system is needed; the note's fonts are only names here.
+    QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: rtf-text FILE\n", stderr);
         return 2;
     }
     QTextDocument doc;
-    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     try {
         loadNote(QFile::decodeName(argv[1]), &doc);
     } catch (const AppError &e) {

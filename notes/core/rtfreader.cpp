@@ -564,9 +564,9 @@ void RtfParser::applyAlignment()
     const Qt::Alignment a = st().align;
     if (a == blockAlign_)
         return;
-    QTextBlockFormat f = cursor_.blockFormat();
+    QTextBlockFormat f;
     f.setAlignment(a);
-    cursor_.setBlockFormat(f);
+    cursor_.setBlockFormat(f);  // the reader sets nothing else on a paragraph
     blockAlign_ = a;
 }
 
