@@ -10,6 +10,7 @@
 #include "platform/clocksource.h"
 #include "platform/guard.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QPainter>
@@ -117,8 +118,20 @@ void TPlanning::onCurrentCellChanged(int row, int column, int previousRow, int p
         closePersistentEditor(old);
     }
     QTableWidgetItem *now = item(row, column);
-    if (now && (now->flags() & Qt::ItemIsEditable))
-        openPersistentEditor(now);
+    if (!now || !(now->flags() & Qt::ItemIsEditable))
+        return;
+    openPersistentEditor(now);
+    // Typing goes on in the new cell when the grid had the keyboard.
+    const QWidget *focus = QApplication::focusWidget();
+    if (delegate_->editor && focus && (focus == this || isAncestorOf(focus)))
+        delegate_->editor->setFocus();
+}
+
+void TPlanning::focusInEvent(QFocusEvent *e)
+{
+    QTableWidget::focusInEvent(e);
+    if (delegate_->editor && delegate_->editor->isVisible())
+        delegate_->editor->setFocus();
 }
 
 void TPlanning::commitEditor()

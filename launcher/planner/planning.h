@@ -68,6 +68,9 @@ public:
     virtual void FillList(const QString &dateText);
     virtual void ToggleDone();
 
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+
 private:
     void setupGrid();
     void writeTitles();

@@ -181,8 +181,11 @@ bool TEditForm::FormCloseQuery()
         this, QStringLiteral("Save changes to %1?").arg(fileName_), QStringLiteral("Confirm"));
     if (answer == BoxButton::Cancel)
         return false;
-    if (answer == BoxButton::Yes)
+    if (answer == BoxButton::Yes) {
         Save1Click();  // a failed save raises, which keeps the window open
+        // A save dialog cancelled after "Yes" keeps the note open rather than losing it.
+        return !Editor->document()->isModified();
+    }
     return true;
 }
 

@@ -70,14 +70,16 @@ TEST_F(EditFormTest, NoClosesWithoutSaving)
     EXPECT_EQ(dlg.asked().size(), 1);
 }
 
-TEST_F(EditFormTest, YesOnAnUntitledNoteThenCancelledSaveStillCloses)
+TEST_F(EditFormTest, YesOnAnUntitledNoteThenCancelledSaveKeepsTheNote)
 {
     type(u"hello"_qs);
     dlg.answer(BoxButton::Yes);
     dlg.cancelNext();
-    EXPECT_TRUE(note->close());
+    EXPECT_FALSE(note->close());
     ASSERT_EQ(dlg.asked().size(), 2);
     EXPECT_EQ(dlg.asked().at(1).kind, u"save"_qs);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(note->Editor->toPlainText(), u"hello"_qs);
 }
 
 TEST_F(EditFormTest, SaveOnAnUntitledNoteOffersItsNameAndWritesRtfOverAnExistingFile)
