@@ -1,5 +1,6 @@
 #include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
+#include "launcher/planner/splitter.h"
 #include "launcher/shell/windowset.h"
 #include "platform/calendar.h"
 #include "platform/colorspeedbutton.h"
@@ -235,6 +236,31 @@ TEST_F(PlannerWindowTest, ClearEmptiesTheCellsAndTheNextSaveDeletesThem)
     EXPECT_EQ(cell(1, 1), QString());
     w->Cald->setDate(QDate(2024, 12, 15));
     EXPECT_EQ(file("Bob.tpl"), QByteArray());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlannerWindowTest, SplitterDragWidensTheTreeAndNarrowsTheList)
+{
+    w->show();
+    QTest::mousePress(w->Splitter1, Qt::LeftButton, {}, QPoint(2, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(32, 50), w->Splitter1->mapToGlobal(QPointF(32, 50)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->Splitter1, &move);
+    QTest::mouseRelease(w->Splitter1, Qt::LeftButton, {}, QPoint(2, 50));
+    EXPECT_EQ(w->TreeView1->geometry(), QRect(2, 2, 180, 172));
+    EXPECT_EQ(w->ListView1->geometry(), QRect(183, 2, 395, 172));
+    EXPECT_EQ(w->Splitter1->x(), 180);
+}
+
+TEST_F(PlannerWindowTest, ProgramEndSavesTheShownDayForTheLoggedInUser)
+{
+    login("Bob", "pw");
+    type(4, 12, "Last call");
+    w.reset();
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#4#12#Last call\r\n");
 }
 
 }  // namespace
