@@ -199,7 +199,9 @@ bool TMainFormer::eventFilter(QObject *watched, QEvent *e)
     // A caption edited in place in the list takes its own Enter.
     if (ListView1->isAncestorOf(w) && qobject_cast<QLineEdit *>(w))
         return false;
-    EnterBtn->click();
+    // A button with the focus is the one Enter presses; elsewhere it is EnterBtn.
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    (button ? button : EnterBtn)->click();
     return true;
 }
 

@@ -264,3 +264,18 @@ TEST_F(PlannerWindowTest, ProgramEndSavesTheShownDayForTheLoggedInUser)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlannerWindowTest, EnterPressesTheFocusedButtonElseEnter)
+{
+    w->show();
+    setToday(QDate(2024, 12, 20));
+    QTest::keyClick(w->TodayBtn, Qt::Key_Return);
+    EXPECT_EQ(w->Cald->date(), QDate(2024, 12, 20));
+    EXPECT_TRUE(boxes->asked().isEmpty());
+    QTest::keyClick(w->Edit2, Qt::Key_Return);  // no name: refused
+    EXPECT_EQ(boxes->messages(), QStringList{"Bad Password !"});
+}
+
+}  // namespace
