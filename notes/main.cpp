@@ -1,14 +1,18 @@
 // Jotterly, the notes editor: one frame per user session; a second start brings the
 // running one forward and ends.
 #include "notes/ui/frameform.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
+#include "platform/x11choice.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    preferX11Platform();
     QApplication app(argc, argv);
+    installFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral("Jotterly"));
     setApplicationTitle(QStringLiteral("Jotterly"));  // the error box's caption
     TJustOne32 JustOne321(QStringLiteral("Jotterly"));

@@ -10,3 +10,15 @@ void installFontSubstitutes()
     for (const char *family : {"MS Sans Serif", "MS Shell Dlg", "Arial"})
         QFont::insertSubstitutions(QLatin1String(family), metricTwins);
 }
+
+QFont msSansSerif(int size, bool bold, FontUnit unit)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    if (unit == FontUnit::Pixels)
+        f.setPixelSize(size);
+    else
+        f.setPointSize(size);
+    f.setBold(bold);
+    return f;
+}

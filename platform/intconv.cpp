@@ -2,7 +2,6 @@
 
 #include "platform/apperror.h"
 
-namespace {
 int hexDigit(char16_t c)
 {
     if (c >= '0' && c <= '9')
@@ -13,7 +12,6 @@ int hexDigit(char16_t c)
         return c - 'A' + 10;
     return -1;
 }
-}  // namespace
 
 std::optional<qint32> tryStrToInt(QStringView text)
 {

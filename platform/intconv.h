@@ -5,5 +5,8 @@
 #include <QString>
 #include <optional>
 
+// The value of one hexadecimal digit, or -1.
+int hexDigit(char16_t c);
+
 std::optional<qint32> tryStrToInt(QStringView text);
 qint32 strToInt(const QString &text);  // throws AppError

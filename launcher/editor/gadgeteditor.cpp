@@ -12,6 +12,7 @@
 #include "platform/colornumber.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/screen.h"
@@ -32,15 +33,6 @@ const QStringList kStartModes{QStringLiteral("Run"), QStringLiteral("Menu"), QSt
 constexpr int kMaxFontName = 31;
 constexpr int kStatusHeight = 19;
 
-QFont sansSerif(int points, bool bold)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
 template <typename W>
 W *control(QWidget *parent, const char *name, const QRect &place, bool bold = false)
 {
@@ -48,7 +40,7 @@ W *control(QWidget *parent, const char *name, const QRect &place, bool bold = fa
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(place);
     if (bold)
-        w->setFont(sansSerif(8, true));
+        w->setFont(msSansSerif(8, true));
     return w;
 }
 
@@ -93,11 +85,11 @@ TForm2::TForm2(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
-      fontDialogFont_(sansSerif(8, false))
+      fontDialogFont_(msSansSerif(8, false))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quorvel Start Editor."));
-    setFont(sansSerif(8, false));
+    setFont(msSansSerif(8, false));
     createMenu();
     createTopStrip();
     createTitles();
@@ -181,7 +173,7 @@ void TForm2::createTitles()
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "Edit" + QByteArray::number(4 + i);
         *edits[i] = control<QLineEdit>(GroupBox1, name.constData(), QRect(lefts[i], 25, 121, 21));
-        (*edits[i])->setFont(sansSerif(8, false));
+        (*edits[i])->setFont(msSansSerif(8, false));
         limitTyping(*edits[i], 15);
     }
 }
@@ -191,7 +183,7 @@ void TForm2::createPreviewAndPaths()
     frameAround(client_, QRect(248, 112, 161, 33));
     ColorSpeedButton3 = control<TColorSpeedButton>(client_, "ColorSpeedButton3",
                                                    QRect(248, 112, 161, 33));
-    ColorSpeedButton3->setFont(sansSerif(10, true));
+    ColorSpeedButton3->setFont(msSansSerif(10, true));
 
     const char *labels[] = {"Gadget Name", "Files Path", "Graphic Path"};
     const int labelTops[] = {162, 184, 208};
@@ -239,7 +231,7 @@ void TForm2::createGroups()
     RadioButton5 = radio(GroupBox2, startModeGroup_, 1, "RadioButton5", "Menu", {28, 44}, false);
     RadioButton6 = radio(GroupBox2, startModeGroup_, 2, "RadioButton6", "None", {28, 68}, false);
     for (QRadioButton *r : {RadioButton4, RadioButton5, RadioButton6})
-        r->setFont(sansSerif(8, false));
+        r->setFont(msSansSerif(8, false));
 }
 
 void TForm2::createHelpTexts()

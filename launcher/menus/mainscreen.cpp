@@ -11,6 +11,7 @@
 #include "platform/clocksource.h"
 #include "platform/colornumber.h"
 #include "platform/colorspeedbutton.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/messagebox.h"
@@ -25,15 +26,6 @@ constexpr int kColumnLefts[4] = {48, 232, 417, 601};
 constexpr int kTitleLefts[4] = {48, 232, 416, 600};
 constexpr int kTitleTops[4] = {49, 48, 48, 48};
 constexpr int kMaxFontName = 31;
-
-QFont sansSerif(int pixels, bool bold)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 void setColours(QWidget *w, const QColor &back, const QColor &text)
 {
@@ -88,7 +80,7 @@ void TMainForm::createCaptionBar()
     Panel6->setGeometry(0, 0, 769, 33);
     Panel6->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel6->setFont(sansSerif(16, true));
+    Panel6->setFont(msSansSerif(16, true, FontUnit::Pixels));
     setColours(Panel6, QColor(0, 0, 128), Qt::yellow);
 
     Label1 = new QLabel(Panel6);
@@ -100,7 +92,7 @@ void TMainForm::createCaptionBar()
     ColorSpeedButton57->setGeometry(769, 1, 32, 32);
     ColorSpeedButton57->setText(QStringLiteral("X"));
     ColorSpeedButton57->setFaceColor(QColor(0, 0, 128));
-    ColorSpeedButton57->setFont(sansSerif(16, true));
+    ColorSpeedButton57->setFont(msSansSerif(16, true, FontUnit::Pixels));
     ColorSpeedButton57->setFontColor(Qt::yellow);
     ColorSpeedButton57->setHint(QStringLiteral("Close Main Screen."));
     connect(ColorSpeedButton57, &QAbstractButton::clicked, this,
@@ -123,7 +115,7 @@ void TMainForm::createMenuArea()
         auto *b = new TColorSpeedButton(Panel5);
         b->setObjectName(QStringLiteral("ColorSpeedButton%1").arg(n));
         b->setGeometry(QRect(gadgetPlace(n), QSize(161, 33)));
-        b->setFont(sansSerif(13, true));
+        b->setFont(msSansSerif(13, true, FontUnit::Pixels));
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
         gadgets_[n - 1] = b;
         frameAround(Panel5, b->geometry().adjusted(-1, -1, 1, 1));
@@ -138,7 +130,7 @@ void TMainForm::createMenuArea()
         title->setGeometry(kTitleLefts[c], kTitleTops[c], 163, 33);
         title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         title->setAlignment(Qt::AlignCenter);
-        title->setFont(sansSerif(13, true));
+        title->setFont(msSansSerif(13, true, FontUnit::Pixels));
         setColours(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
                    Qt::black);
         titles_[c] = title;

@@ -1,5 +1,7 @@
 #include "notes/core/rtftokenizer.h"
 
+#include "platform/intconv.h"
+
 namespace {
 bool isLetter(char c)
 {
@@ -13,13 +15,7 @@ bool isDigit(char c)
 
 int hexValue(char c)
 {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexDigit(char16_t(static_cast<unsigned char>(c)));
 }
 
 RtfToken token(RtfToken::Kind kind)

@@ -39,14 +39,10 @@ all_black() {
 }
 
 start_x 1024 768
-dir=$(program_folder)
-launch "$dir" QuorvelStart
-BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
-sleep 0.5
+start_launcher
 
 # The blanker: the clock widens the box, the black button shows the blanker.
-click_at "$BOX" 30 35
-click_at "$BOX" $((66 + 3 + 15)) $((44 + 11))
+press_box_button "Screen Blanker"
 BLANKER=$(window_sized 1024 768) || fail "no window covers the screen"
 [ "$(geometry "$BLANKER")" = "0 0 1024 768" ] || fail "the blanker stands at $(geometry "$BLANKER")"
 sleep 0.5

@@ -12,10 +12,8 @@ pixel() {
 }
 
 start_x 1024 768
-prog=$(program_folder)
-launch "$prog" QuorvelStart
-first=$LAST_PID
-box=$(wait_window "Quorvel StratControl Box") || fail "no control box"
+start_launcher
+prog=$PROG first=$LAUNCHER_PID box=$BOX
 read -r x y w h < <(geometry "$box")
 [ "$w" = 65 ] || fail "control box is $w wide, not 65"
 pass "control box appears 65 wide"

@@ -121,3 +121,29 @@ click_at() {
 screenshot() {
     import -window root "$1" 2>/dev/null
 }
+
+# start_launcher: lays a scratch program folder and starts the launcher in it; sets PROG,
+# LAUNCHER_PID and BOX (the control box's window).
+start_launcher() {
+    PROG=$(program_folder)
+    launch "$PROG" QuorvelStart
+    LAUNCHER_PID=$LAST_PID
+    BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
+    sleep 0.5
+}
+
+# press_box_button NAME: widens the control box with a click on its clock, then clicks
+# the button (Alarm, Main Screen, Planner, Screen Blanker or Jotterly).
+press_box_button() {
+    local x y
+    case $1 in
+        Alarm) x=18 y=13 ;;
+        "Main Screen") x=48 y=23 ;;
+        Planner) x=18 y=34 ;;
+        "Screen Blanker") x=18 y=55 ;;
+        Jotterly) x=48 y=55 ;;
+        *) fail "no control box button $1" ;;
+    esac
+    click_at "$BOX" 30 35
+    click_at "$BOX" $((66 + x)) "$y"
+}

@@ -13,14 +13,10 @@ day_key() {
 
 start_x 1024 768
 start_wm
-dir=$(program_folder)
-launch "$dir" QuorvelStart
-BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
-sleep 0.5
+start_launcher
 
 # The clock widens the box; the Planner button shows the planner.
-click_at "$BOX" 30 35
-click_at "$BOX" $((66 + 3 + 15)) $((23 + 11))
+press_box_button Planner
 PLANNER=$(wait_window "Planner") || fail "the planner did not open"
 wait_gone "Quorvel StratControl Box" || fail "the control box stayed up beside the planner"
 read -r _ _ w h <<<"$(geometry "$PLANNER")"
@@ -34,10 +30,10 @@ xdotool type --delay 20 "Tester"
 click_at "$PLANNER" $((440 + 60)) $((184 + 10))
 xdotool type --delay 20 "s3cret"
 xdotool key Return
-wait_file "$dir/Tarn077.usr" || fail "logging in registered no user"
-grep -q '^Tester=\$pbkdf2-sha256\$600000\$' "$dir/Tarn077.usr" || fail "no password record for Tester"
-grep -q 's3cret' "$dir/Tarn077.usr" && fail "the password stands in the user file"
-[ "$(stat -c %a "$dir/Tarn077.usr")" = 600 ] || fail "the user file is readable by others"
+wait_file "$PROG/Tarn077.usr" || fail "logging in registered no user"
+grep -q '^Tester=\$pbkdf2-sha256\$600000\$' "$PROG/Tarn077.usr" || fail "no password record for Tester"
+grep -q 's3cret' "$PROG/Tarn077.usr" && fail "the password stands in the user file"
+[ "$(stat -c %a "$PROG/Tarn077.usr")" = 600 ] || fail "the user file is readable by others"
 pass "a new user is registered with a hashed password"
 
 # Type into the Meetings cell of 8h-9h, then go a month on: the day is saved.
@@ -45,9 +41,9 @@ click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
 click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
 xdotool type --delay 20 "Team meeting"
 click_at "$PLANNER" $((378 + 4 + 168 + 8)) $((2 + 4 + 4 + 8))
-wait_file "$dir/Tester.tpl" || fail "changing the day wrote no day file"
+wait_file "$PROG/Tester.tpl" || fail "changing the day wrote no day file"
 line="$(day_key)#1#01#Team meeting"
-grep -qx "$line"$'\r' "$dir/Tester.tpl" || fail "the day file holds $(cat -A "$dir/Tester.tpl"), not $line"
+grep -qx "$line"$'\r' "$PROG/Tester.tpl" || fail "the day file holds $(cat -A "$PROG/Tester.tpl"), not $line"
 pass "changing the day writes the entry to the user's day file"
 
 # Closing the planner shows the control box again.
