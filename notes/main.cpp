@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
+#include "platform/printdialog.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     preferX11Platform();
     QApplication app(argc, argv);
     installFontSubstitutes();
+    installPrintDialogs();
     QApplication::setApplicationName(QStringLiteral("Jotterly"));
     setApplicationTitle(QStringLiteral("Jotterly"));  // the error box's caption
     TJustOne32 JustOne321(QStringLiteral("Jotterly"));

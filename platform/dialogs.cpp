@@ -13,6 +13,12 @@ std::unique_ptr<Dialogs> &instance()
     return d;
 }
 
+PrintDialogFunction &printDialog()
+{
+    static PrintDialogFunction fn = nullptr;
+    return fn;
+}
+
 QMessageBox::Icon toQt(BoxIcon icon)
 {
     switch (icon) {
@@ -118,4 +124,14 @@ std::optional<QFont> QtDialogs::font(QWidget *parent, const QFont &initial, QCol
     if (!ok)
         return std::nullopt;
     return f;
+}
+
+void setPrintDialogFunction(PrintDialogFunction fn)
+{
+    printDialog() = fn;
+}
+
+bool QtDialogs::print(QWidget *parent, QPrinter *printer, bool setupOnly)
+{
+    return printDialog() && printDialog()(parent, printer, setupOnly);
 }

@@ -58,5 +58,10 @@ public:
     bool print(QWidget *parent, QPrinter *printer, bool setupOnly) override;
 };
 
+// The print and printer-setup dialogs live apart (printdialog.h), so that only a
+// program that prints links the print module; until one installs them, print() says no.
+using PrintDialogFunction = bool (*)(QWidget *parent, QPrinter *printer, bool setupOnly);
+void setPrintDialogFunction(PrintDialogFunction fn);
+
 // "Text (*.ext)|*.ext|..." to Qt's ";;"-separated name filters.
 QString toQtFilter(const QString &pipeFilter);

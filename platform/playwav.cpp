@@ -1,11 +1,37 @@
 #include "platform/playwav.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace {
+// Loads the sound module on the first sound; without it, every sound is the beep.
+class ModuleSoundOutput : public SoundOutput {
+public:
+    void playFile(const QString &path) override
+    {
+        if (SoundOutput *real = load())
+            real->playFile(path);
+        else
+            beep();
+    }
+    void beep() override { QApplication::beep(); }
+
+private:
+    SoundOutput *load()
+    {
+        if (!tried_) {
+            tried_ = true;
+            QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/qs_sound"));
+            using Create = SoundOutput *(*)();
+            if (auto create = reinterpret_cast<Create>(module.resolve("qs_createSoundOutput")))
+                real_.reset(create());
+        }
+        return real_.get();
+    }
+    bool tried_ = false;
+    std::unique_ptr<SoundOutput> real_;
+};
+
 std::unique_ptr<SoundOutput> &instance()
 {
     static std::unique_ptr<SoundOutput> output;
@@ -16,53 +42,13 @@ std::unique_ptr<SoundOutput> &instance()
 SoundOutput &soundOutput()
 {
     if (!instance())
-        instance() = std::make_unique<QtSoundOutput>();
+        instance() = std::make_unique<ModuleSoundOutput>();
     return *instance();
 }
 
 void setSoundOutput(std::unique_ptr<SoundOutput> output)
 {
     instance() = std::move(output);
-}
-
-QtSoundOutput::QtSoundOutput() = default;
-
-QtSoundOutput::~QtSoundOutput()
-{
-    delete effect_;
-}
-
-void QtSoundOutput::playFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        beep();
-        return;
-    }
-    if (!effect_) {
-        // Owned by the application, so that it goes with the sound system and not
-        // after it, when this output is a static one ending with the process.
-        effect_ = new QSoundEffect(QCoreApplication::instance());
-        QObject::connect(effect_, &QSoundEffect::statusChanged, effect_,
-                         [this] { onStatusChanged(); });
-    }
-    if (effect_->status() == QSoundEffect::Error)
-        effect_->setSource(QUrl());  // so that a file which failed before is read again
-    effect_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    effect_->play();
-}
-
-void QtSoundOutput::onStatusChanged()
-{
-    // The file is decoded after play() returned; a file that is no sound fails here.
-    // Without a sound device QSoundEffect reports no error, so nothing waits for it.
-    if (effect_->status() == QSoundEffect::Error)
-        beep();
-}
-
-void QtSoundOutput::beep()
-{
-    QApplication::beep();
 }
 
 bool TPlayWav::Play(const QString &fileName)

@@ -3,11 +3,8 @@
 // sound output underneath plays a file without waiting, or the system beep where the
 // file cannot be played. Tests install a recording output.
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <memory>
-
-class QSoundEffect;
 
 class SoundOutput {
 public:
@@ -17,23 +14,11 @@ public:
     virtual void beep() = 0;
 };
 
-// The one output the program uses. Defaults to QtSoundOutput.
+// The one output the program uses. By default the sound module (qtsoundoutput.h),
+// loaded from the program's folder on the first sound so that start-up pays nothing
+// for the sound system; where it cannot be loaded only the beep sounds.
 SoundOutput &soundOutput();
 void setSoundOutput(std::unique_ptr<SoundOutput> output);
-
-// QSoundEffect for files, the window system's bell for the beep. A newer sound
-// replaces the one still playing.
-class QtSoundOutput : public SoundOutput {
-public:
-    QtSoundOutput();
-    ~QtSoundOutput() override;
-    void playFile(const QString &path) override;
-    void beep() override;
-
-private:
-    void onStatusChanged();
-    QPointer<QSoundEffect> effect_;
-};
 
 class TPlayWav : public QObject {
     Q_OBJECT

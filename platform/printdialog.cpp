@@ -1,10 +1,12 @@
-// Kept apart so only programs that print pull in the print support module.
+#include "platform/printdialog.h"
+
 #include "platform/dialogs.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
-bool QtDialogs::print(QWidget *parent, QPrinter *printer, bool setupOnly)
+namespace {
+bool runPrintDialog(QWidget *parent, QPrinter *printer, bool setupOnly)
 {
     if (setupOnly) {
         QPageSetupDialog dialog(printer, parent);
@@ -12,4 +14,10 @@ bool QtDialogs::print(QWidget *parent, QPrinter *printer, bool setupOnly)
     }
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+}  // namespace
+
+void installPrintDialogs()
+{
+    setPrintDialogFunction(&runPrintDialog);
 }

@@ -1,4 +1,5 @@
 #include "platform/playwav.h"
+#include "platform/qtsoundoutput.h"
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 
