@@ -88,6 +88,8 @@ void TPlanning::setupGrid()
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setColumnWidth(0, 45);
+    // The hour titles fill their narrow column; show them whole rather than as "10h-…".
+    setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette p = palette();
