@@ -1,22 +1,15 @@
 #include "launcher/editor/editorpictures.h"
 
+#include "platform/pixmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-QPixmap blank(int w, int h)
-{
-    QPixmap p(w, h);
-    p.fill(Qt::transparent);
-    return p;
-}
-}  // namespace
 
 namespace editorpictures {
 
 QPixmap floppyDisk()
 {
-    QPixmap pic = blank(19, 19);
+    QPixmap pic = blankPixmap(19, 19);
     QPainter p(&pic);
     p.setPen(QColor(0, 0, 96));
     p.setBrush(QColor(0, 64, 200));
@@ -31,7 +24,7 @@ QPixmap floppyDisk()
 
 QPixmap palette()
 {
-    QPixmap pic = blank(16, 16);
+    QPixmap pic = blankPixmap(16, 16);
     QPainter p(&pic);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(96, 64, 0));
@@ -49,7 +42,7 @@ QPixmap palette()
 
 QPixmap folder()
 {
-    QPixmap pic = blank(16, 16);
+    QPixmap pic = blankPixmap(16, 16);
     QPainter p(&pic);
     p.setPen(QColor(128, 96, 0));
     p.setBrush(QColor(255, 255, 128));
@@ -68,7 +61,7 @@ QPixmap folder()
 
 QPixmap fontLetters()
 {
-    QPixmap pic = blank(16, 16);
+    QPixmap pic = blankPixmap(16, 16);
     QPainter p(&pic);
     const struct { QColor colour; int size; bool italic; QPoint at; } letters[] = {
         {Qt::red, 12, false, {0, 12}}, {Qt::blue, 9, true, {6, 14}}, {QColor(0, 128, 0), 7, false, {10, 8}}};

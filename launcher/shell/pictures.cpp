@@ -1,23 +1,16 @@
 #include "launcher/shell/pictures.h"
 
+#include "platform/pixmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-
-namespace {
-QPixmap blank(int w, int h, const QColor &fill = Qt::transparent)
-{
-    QPixmap p(w, h);
-    p.fill(fill);
-    return p;
-}
-}  // namespace
 
 namespace pictures {
 
 QPixmap clockFace()
 {
-    QPixmap face = blank(64, 51, QColor(0, 0, 128));
+    QPixmap face = blankPixmap(64, 51, QColor(0, 0, 128));
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(32, 25.5);
@@ -36,7 +29,7 @@ QPixmap clockFace()
 
 QPixmap alarmBell()
 {
-    QPixmap pic = blank(16, 16);
+    QPixmap pic = blankPixmap(16, 16);
     QPainter p(&pic);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath bell;
@@ -54,7 +47,7 @@ QPixmap alarmBell()
 
 QPixmap mainScreen()
 {
-    QPixmap pic = blank(20, 14);
+    QPixmap pic = blankPixmap(20, 14);
     QPainter p(&pic);
     p.setPen(Qt::black);
     p.setBrush(QColor(192, 192, 192));
@@ -70,7 +63,7 @@ QPixmap mainScreen()
 
 QPixmap plannerCalendar()
 {
-    QPixmap pic = blank(16, 16);
+    QPixmap pic = blankPixmap(16, 16);
     QPainter p(&pic);
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
