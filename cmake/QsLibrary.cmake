@@ -1,23 +1,60 @@
-# qs_library(NAME SOURCES... LINKS ...): a static library of one room, with the Qt
-# headers precompiled so the many small files build quickly on a small machine.
+# Build helpers shared by every folder.
+#
+# One precompiled header (cmake/pch.h) serves the whole tree: qs_pch compiles it once and
+# every library of three or more files reuses it. The tests reuse a second one that adds
+# QtTest and GoogleTest (tests/support). moc runs only where a class declares Q_OBJECT.
+
+add_library(qs_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(qs_pch PUBLIC Qt6::Core Qt6::Gui)
+target_precompile_headers(qs_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+set_target_properties(qs_pch PROPERTIES AUTOMOC OFF)
+
+# qs_needs_moc(OUT SOURCES...): TRUE when a source or its header declares Q_OBJECT.
+function(qs_needs_moc out)
+  set(found FALSE)
+  foreach(src ${ARGN})
+    get_filename_component(abs ${src} ABSOLUTE)
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${abs})
+    foreach(file ${abs} ${header})
+      if(EXISTS ${file})
+        file(STRINGS ${file} hits REGEX "Q_OBJECT")
+        if(hits)
+          set(found TRUE)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# qs_library(NAME SOURCES... LINKS ...): a static library of one room.
 function(qs_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-  target_precompile_headers(${name} PRIVATE <QtCore> <QtGui>)
+  qs_needs_moc(moc ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ${moc})
+  list(LENGTH ARG_SOURCES count)
+  if(count GREATER_EQUAL 3)
+    target_precompile_headers(${name} REUSE_FROM qs_pch)
+  endif()
 endfunction()
 
-# qs_test(NAME SOURCES... LINKS ...): one GoogleTest program, registered with ctest.
-# Widget tests run on the offscreen platform so they never need a display.
+# qs_test(NAME SOURCES... LINKS ...): one GoogleTest program; ctest lists each of its
+# cases, so that a skipped case shows as skipped. Widget tests run on the offscreen
+# platform so they never need a display.
 function(qs_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testsupport GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM qs_testsupport)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QS_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 300)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES
+      ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+      TIMEOUT 300)
 endfunction()

@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# build.sh [BUILD_DIR] [extra cmake args...]: configures and builds the project, then
-# lays the sample into BUILD_DIR/bin so that it is a working program folder.
+# build.sh PRESET [TARGET...]: configures the preset's build folder and builds the named
+# targets (all of them when none is named), then lays the sample into its bin/ where it
+# is missing, so that the folder is a working program folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+preset=${1:-default}
 shift || true
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build"
+cd "$root"
+cmake --preset "$preset" ${QS_CMAKE_ARGS:-} >/dev/null
+case $preset in
+    default) build=$root/build ;;
+    *) build=$root/build-$preset ;;
+esac
+if [ $# -gt 0 ]; then
+    cmake --build "$build" --target "$@"
+else
+    cmake --build "$build"
+fi
 bash "$root/scripts/lay-sample.sh" "$build/bin" >/dev/null

@@ -5,7 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" "$root/build"
+# Only what runs: the two programs and the sound module.
+bash "$root/scripts/build.sh" default QuorvelStart Jotterly qs_sound
 bin="$root/build/bin"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -14,12 +15,13 @@ fi
 
 shots="$root/build/screenshots"
 mkdir -p "$shots"
-display=:77
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+fifo=$(mktemp -u) && mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
-trap 'kill $launcher $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+launcher=""
+trap 'kill $launcher $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r -t 15 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display
 (cd "$bin" && exec ./QuorvelStart) &
 launcher=$!
 box=""

@@ -14,11 +14,12 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 prog=$tmp/prog
 mkdir -p "$prog" && cp -r "$build/bin/." "$prog/" && bash "$root/scripts/lay-sample.sh" "$prog" >/dev/null
 
-Xvfb :93 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+mkfifo "$tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/displayfd" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=:93
 trap 'kill $xvfb 2>/dev/null; cp "$tmp/programs.log" /tmp/bench-programs.log 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+read -r -t 15 display <"$tmp/displayfd" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display
 
 # measure DIR PROGRAM: prints "milliseconds kilobytes" for one start.
 measure() {
@@ -26,7 +27,10 @@ measure() {
     start=$(date +%s%N)
     (cd "$dir" && exec "./$program") >>"$tmp/programs.log" 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do :; done
+    local deadline=$((start + 30000000000))
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || { echo "$program showed no window in 30 s" >&2; exit 1; }
+    done
     end=$(date +%s%N)
     sleep 2
     local rss

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTextEdit>
 
 TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
 {

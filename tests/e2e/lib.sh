@@ -19,22 +19,50 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# fail MESSAGE: reports the failure with a screenshot and every started program's output
+# (sanitizer reports included), then ends the test.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        local shots=${QS_E2E_FAILURES:-/tmp/qs-e2e-failures}
+        mkdir -p "$shots"
+        local shot="$shots/$(basename "$0" .sh)-$(date +%H%M%S).png"
+        import -window root "$shot" 2>/dev/null && echo "screenshot: $shot" >&2
+    fi
+    local log
+    for log in "$E2E_TMP"/*.log; do
+        [ -s "$log" ] || continue
+        echo "---- output of $(basename "$log")" >&2
+        tail -n 200 "$log" >&2
+    done
+    exit 1
+}
 pass() { echo "ok: $*"; }
 
-# start_x WIDTH HEIGHT: a private Xvfb screen of that size on a free display.
-start_x() {
-    local w=$1 h=$2 n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-        E2E_PIDS+=($!)
-        disown
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-        fail "Xvfb did not start on :$n"
+# retry SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
+# fails once SECONDS have passed without success.
+retry() {
+    local secs=$1; shift
+    local i
+    for i in $(seq $((secs * 10))); do
+        "$@" && return 0
+        sleep 0.1
     done
-    fail "no free display"
+    return 1
+}
+
+# start_x WIDTH HEIGHT: a private Xvfb screen of that size; the server picks a free
+# display and tells its number.
+start_x() {
+    local w=$1 h=$2 fifo n
+    fifo=$(mktemp -u "$E2E_TMP/displayfd.XXXXXX")
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.out" 2>&1 &
+    E2E_PIDS+=($!)
+    disown
+    read -r -t 15 n <"$fifo" || fail "Xvfb did not start"
+    export DISPLAY=":$n"
+    retry 5 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on :$n"
 }
 
 # start_wm: a small window manager, for tests that need stacking or minimising.
@@ -64,46 +92,27 @@ launch() {
     disown
 }
 
-# wait_window NAME [SECONDS]: prints the id of the first visible window with that title.
-wait_window() {
-    local name=$1 secs=${2:-15} id
-    for _ in $(seq $((secs * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+# visible_window NAME: prints the id of the first visible window with that title.
+visible_window() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && echo "$id"
 }
+
+no_visible_window() { ! xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1; }
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# wait_window NAME [SECONDS]: prints the id of the first visible window with that title.
+wait_window() { retry "${2:-15}" visible_window "$1"; }
 
 # wait_gone NAME [SECONDS]: succeeds once no visible window has that title.
-wait_gone() {
-    local name=$1 secs=${2:-10}
-    for _ in $(seq $((secs * 10))); do
-        xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_gone() { retry "${2:-10}" no_visible_window "$1"; }
 
 # wait_exit PID [SECONDS]: succeeds once the process has ended.
-wait_exit() {
-    local pid=$1 secs=${2:-10}
-    for _ in $(seq $((secs * 10))); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_exit() { retry "${2:-10}" process_gone "$1"; }
 
 # wait_file PATH [SECONDS]
-wait_file() {
-    local path=$1 secs=${2:-10}
-    for _ in $(seq $((secs * 10))); do
-        [ -e "$path" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_file() { retry "${2:-10}" test -e "$1"; }
 
 # geometry ID: prints "X Y W H" of a window.
 geometry() {

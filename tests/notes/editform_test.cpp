@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>

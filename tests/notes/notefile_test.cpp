@@ -70,9 +70,8 @@ TEST(NoteFile, FailedSaveKeepsTheOldFileWhole)
     const QString noFolder = dir.file("gone/n.rtf");
     EXPECT_EQ(errorOf([&] { saveNote(noFolder, doc); }), u"Cannot create file "_qs + noFolder);
     const QString path = dir.write("ro.rtf", "{\\rtf1 old}");
+    // The owner's write bit decides, also for root.
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    if (QFileInfo(path).isWritable())
-        GTEST_SKIP() << "running as a user who may write read-only files";
     EXPECT_EQ(errorOf([&] { saveNote(path, doc); }), u"Cannot create file "_qs + path);
     EXPECT_EQ(dir.read("ro.rtf"), "{\\rtf1 old}");
 }

@@ -106,8 +106,12 @@ TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
 {
     const QDir dir(corpusDir());
     const QStringList files = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    if (files.isEmpty()) {
+        // CI always has the corpus beside the checkout; elsewhere it may be missing.
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "no peer corpus at " << corpusDir().toStdString();
         GTEST_SKIP() << "no peer corpus at " << corpusDir().toStdString();
+    }
     int compared = 0;
     for (const QString &name : files) {
         QTextDocument doc;

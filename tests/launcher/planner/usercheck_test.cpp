@@ -104,9 +104,8 @@ TEST_F(UserCheckTest, UserFileThatIsAFolderRaisesAndDoesNotPass)
 TEST_F(UserCheckTest, UnwritableAndUnreadableUserFilesRaiseAndDoNotPass)
 {
     folder.write("Tarn077.usr", "[Pass]\r\nAnn=a\r\n");
+    // The owner's write bit decides, also for root.
     QFile::setPermissions(folder.file("Tarn077.usr"), QFileDevice::ReadOwner);
-    if (QFile(folder.file("Tarn077.usr")).open(QIODevice::WriteOnly | QIODevice::Append))
-        GTEST_SKIP() << "running with rights that write any file";
     try {
         check("Bob", "b");
         FAIL() << "a read-only user file was written";
