@@ -2,7 +2,7 @@
 
 #include "launcher/alarm/alarmmessage.h"
 #include "launcher/alarm/quorvelalarm.h"
-#include "launcher/shell/programfolder.h"
+#include "launcher/common/programfolder.h"
 #include "platform/messagebox.h"
 #include "platform/playwav.h"
 

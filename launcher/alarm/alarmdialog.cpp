@@ -3,7 +3,7 @@
 #include "launcher/alarm/alarmmessage.h"
 #include "launcher/alarm/quorvelalarm.h"
 #include "launcher/alarm/updown.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/windowset.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/screen.h"

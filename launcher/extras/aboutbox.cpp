@@ -2,8 +2,8 @@
 
 #include "launcher/extras/launchericon.h"
 #include "launcher/extras/memoryfigures.h"
-#include "launcher/shell/programfolder.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
 #include "platform/guard.h"
 #include "platform/playwav.h"
 #include "platform/screen.h"

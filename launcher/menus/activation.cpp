@@ -3,7 +3,7 @@
 #include "launcher/menus/menufile.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/menus/showmenu.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/messagebox.h"
 #include "platform/processstarter.h"

@@ -4,7 +4,7 @@
 #include "launcher/planner/plannerdates.h"
 #include "launcher/planner/plannerpictures.h"
 #include "launcher/planner/splitter.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/calendar.h"
 #include "platform/clocksource.h"

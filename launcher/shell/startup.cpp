@@ -9,7 +9,7 @@
 #include "launcher/menus/mainscreen.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/windowset.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"

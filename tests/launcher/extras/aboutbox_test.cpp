@@ -1,6 +1,6 @@
 #include "launcher/extras/aboutbox.h"
-#include "launcher/shell/programfolder.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 

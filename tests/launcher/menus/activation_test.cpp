@@ -3,7 +3,7 @@
 #include "launcher/menus/activation.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/menus/showmenu.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/processstarter.h"
 #include "tests/support/scratchfolder.h"

@@ -1,7 +1,7 @@
 #include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/planner/splitter.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/windowset.h"
 #include "platform/calendar.h"
 #include "platform/colorspeedbutton.h"
 #include "plannerfixture.h"

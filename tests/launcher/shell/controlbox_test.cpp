@@ -1,8 +1,8 @@
 // The control box: widening and narrowing, the buttons, the screen check, the notes
 // editor button and the stored place.
 #include "launcher/shell/controlbox.h"
-#include "launcher/shell/programfolder.h"
-#include "launcher/shell/windowset.h"
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/processstarter.h"
 #include "platform/screen.h"

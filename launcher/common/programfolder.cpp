@@ -1,6 +1,5 @@
-#include "launcher/shell/programfolder.h"
+#include "launcher/common/programfolder.h"
 
-#include "launcher/shell/windowset.h"
 #include "platform/configpath.h"
 
 namespace {
@@ -43,40 +42,3 @@ QString config(const QString &literal)
 }
 
 }  // namespace programfolder
-
-namespace editstate {
-int &editKeyFlag()
-{
-    static int flag = 0;
-    return flag;
-}
-int &editedGadgetNumber()
-{
-    static int n = 0;
-    return n;
-}
-}  // namespace editstate
-
-WindowSet &windowSet()
-{
-    static WindowSet set;
-    return set;
-}
-
-namespace {
-bool &endRequested()
-{
-    static bool requested = false;
-    return requested;
-}
-}  // namespace
-
-void requestProgramEnd()
-{
-    endRequested() = true;
-}
-
-bool programEndRequested()
-{
-    return endRequested();
-}
