@@ -119,7 +119,20 @@ TEST_F(UserCheckTest, RefusedNamesNeverTouchTheUserFile)
                              "a*", "a?", "a\"b", "a<b", "a>b", "a|b", ""}) {
         EXPECT_FALSE(check(QString::fromLatin1(name), "pw")) << name;
     }
+    // Names that could never have a day file, or that look like another name.
+    const QString eAcute = QStringLiteral("\u00e9");
+    for (const QString &name :
+         {QString(300, QLatin1Char('a')), QString(252, QLatin1Char('a')), eAcute.repeated(126),
+          QStringLiteral("\u202eboB"), QStringLiteral("Bo\u200bb"), QStringLiteral("\ufeffBob"),
+          QStringLiteral("Bob\u200e"), QStringLiteral("Bo\u2028b"),
+          QStringLiteral("Bob") + QChar(0xD800), QChar(0xDC00) + QStringLiteral("Bob")}) {
+        EXPECT_FALSE(check(name, "pw")) << name.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(folder.file("Tarn077.usr")));
+    // The longest names that fit, and characters beyond 16 bits, are fine.
+    for (const QString &name : {QString(251, QLatin1Char('a')), eAcute.repeated(125),
+                                QStringLiteral("Zo\U0001F600")})
+        EXPECT_TRUE(check(name, "pw")) << name.toStdString();
 }
 
 TEST_F(UserCheckTest, AuthenticationOffPassesWithoutAUserFile)
