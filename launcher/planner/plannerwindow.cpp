@@ -10,6 +10,7 @@
 #include "platform/clocksource.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/screen.h"
 
@@ -51,7 +52,7 @@ TMainFormer::TMainFormer(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Planner"));
     setFixedSize(582, 434);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     ImageList1 = plannerpictures::treeImages();
     ImageList2 = plannerpictures::activityImages();
     createCalendarPanel();
@@ -176,9 +177,7 @@ void TMainFormer::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
-    const QSize screen = screeninfo::size();
-    move((screen.width() - frameGeometry().width()) / 2,
-         (screen.height() - frameGeometry().height()) / 2);
+    move(screeninfo::centred(frameGeometry().size()));
     guarded([this] { FormShow(); }, this);
 }
 

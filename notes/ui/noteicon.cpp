@@ -1,12 +1,12 @@
 #include "notes/ui/noteicon.h"
 
+#include "platform/pixmaps.h"
+
 #include <QPainter>
-#include <QPixmap>
 
 QIcon noteIcon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blankPixmap(32, 32);
     QPainter p(&pixmap);
     p.setPen(Qt::black);
     p.setBrush(QColor(255, 255, 0));

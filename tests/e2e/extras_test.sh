@@ -4,17 +4,19 @@
 # being used while it is up, and its OK button closes it.
 source "$(dirname "$0")/lib.sh"
 
-# window_sized W H [SECONDS]: prints the id of a visible launcher window of that size.
-window_sized() {
-    local w=$1 h=$2 secs=${3:-10} id
-    for _ in $(seq $((secs * 10))); do
-        for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
-            read -r _ _ ww hh <<<"$(geometry "$id")"
-            [ "$ww" = "$w" ] && [ "$hh" = "$h" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
+# sized_now W H: prints the id of a visible launcher window of that size, if one is up.
+sized_now() {
+    local id ww hh
+    for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
+        read -r _ _ ww hh <<<"$(geometry "$id")"
+        [ "$ww" = "$1" ] && [ "$hh" = "$2" ] && { echo "$id"; return 0; }
     done
     return 1
+}
+
+# window_sized W H [SECONDS]: waits for a visible launcher window of that size; prints its id.
+window_sized() {
+    retry "${3:-10}" sized_now "$1" "$2"
 }
 
 # box_width: the control box's width now.
@@ -23,13 +25,14 @@ box_width() {
     echo "$w"
 }
 
+# hidden ID: whether that window is not shown now.
+hidden() {
+    ! xdotool search --onlyvisible --class QuorvelStart 2>/dev/null | grep -qx "$1"
+}
+
 # gone ID: waits until that window is no longer shown.
 gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --class QuorvelStart 2>/dev/null | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    return 1
+    retry 5 hidden "$1"
 }
 
 # all_black: whether the whole screen shows nothing but black.
