@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,8 +110,6 @@ void TMainFormer::createButtons()
     EnterBtn->setGeometry(528, 216, 49, 25);
     EnterBtn->setToolTip(QStringLiteral("valid the identification"));
     EnterBtn->setDefault(true);
-    // Enter anywhere in the window, the grid's cell editor included, presses EnterBtn.
-    qApp->installEventFilter(this);
 }
 
 void TMainFormer::createViews()
@@ -175,10 +174,19 @@ void TMainFormer::connectHandlers()
 void TMainFormer::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // Enter anywhere in the window, the grid's cell editor included, presses EnterBtn;
+    // the application's keys are watched only while the window is shown.
+    qApp->installEventFilter(this);
     if (e->spontaneous())
         return;
     move(screeninfo::centred(frameGeometry().size()));
     guarded([this] { FormShow(); }, this);
+}
+
+void TMainFormer::hideEvent(QHideEvent *e)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(e);
 }
 
 void TMainFormer::closeEvent(QCloseEvent *e)
