@@ -4,7 +4,8 @@
 include(GNUInstallDirs)
 
 set(QS_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quorvelstart)
-set(QS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/quorvelstart)
+# One folder below the package's own, so that no ldconfig run is asked for a private module.
+set(QS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/quorvelstart/modules)
 
 # qs_from_bin(OUT DIR): DIR (relative to the prefix) as seen from the bin folder.
 function(qs_from_bin out dir)

@@ -5,7 +5,7 @@
 #include <QLibrary>
 
 #ifndef QS_MODULE_FROM_BIN
-#define QS_MODULE_FROM_BIN "../lib/quorvelstart"
+#define QS_MODULE_FROM_BIN "../lib/quorvelstart/modules"
 #endif
 
 namespace {

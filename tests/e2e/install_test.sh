@@ -43,9 +43,9 @@ click_at "$BOX" 30 35 3
 sleep 0.4
 xdotool key Down Down Return
 about=$(window_sized 345 281) || fail "the about box did not open"
-retry 10 grep -q "quorvelstart/libqs_sound.so" "/proc/$LAUNCHER_PID/maps" ||
+retry 10 grep -q "quorvelstart/modules/libqs_sound.so" "/proc/$LAUNCHER_PID/maps" ||
     fail "the sound module was not loaded from the installed library folder"
-pass "the sound module was loaded from $(grep -o '/[^ ]*quorvelstart/libqs_sound.so' "/proc/$LAUNCHER_PID/maps" | head -n 1)"
+pass "the sound module was loaded from $(grep -o '/[^ ]*quorvelstart/modules/libqs_sound.so' "/proc/$LAUNCHER_PID/maps" | head -n 1)"
 click_at "$about" $((264 + 37)) $((248 + 12))
 sleep 0.3
 
