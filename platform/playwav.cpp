@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibrary>
+#include <memory>
 
 #ifndef QS_MODULE_FROM_BIN
 #define QS_MODULE_FROM_BIN "../lib/quorvelstart/modules"
@@ -48,23 +49,18 @@ private:
     std::unique_ptr<SoundOutput> real_;
 };
 
-std::unique_ptr<SoundOutput> &instance()
-{
-    static std::unique_ptr<SoundOutput> output;
-    return output;
-}
 }  // namespace
 
 SoundOutput &soundOutput()
 {
-    if (!instance())
-        instance() = std::make_unique<ModuleSoundOutput>();
-    return *instance();
+    return *soundOutputSeam().get();
 }
 
-void setSoundOutput(std::unique_ptr<SoundOutput> output)
+Seam<SoundOutput *> &soundOutputSeam()
 {
-    instance() = std::move(output);
+    static ModuleSoundOutput module;
+    static Seam<SoundOutput *> seam(&module);
+    return seam;
 }
 
 bool TPlayWav::Play(const QString &fileName)
