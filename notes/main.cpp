@@ -7,6 +7,7 @@
 #include "platform/justone.h"
 #include "platform/printdialog.h"
 #include "platform/programicon.h"
+#include "platform/qtdialogs.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList files = options.files(app);
     installFontSubstitutes();
+    installQtDialogs();
     installPrintDialogs();
     QApplication::setApplicationName(QStringLiteral("Jotterly"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Jotterly"));

@@ -16,6 +16,7 @@
 #include "platform/guard.h"
 #include "platform/justone.h"
 #include "platform/programicon.h"
+#include "platform/qtdialogs.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ int runLauncher(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelStart"));
     QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
+    installQtDialogs();
 
     TJustOne32 JustOne321(lockName());
     if (!JustOne321.isFirst()) {
