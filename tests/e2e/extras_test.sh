@@ -4,21 +4,6 @@
 # being used while it is up, and its OK button closes it.
 source "$(dirname "$0")/lib.sh"
 
-# sized_now W H: prints the id of a visible launcher window of that size, if one is up.
-sized_now() {
-    local id ww hh
-    for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
-        read -r _ _ ww hh <<<"$(geometry "$id")"
-        [ "$ww" = "$1" ] && [ "$hh" = "$2" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-
-# window_sized W H [SECONDS]: waits for a visible launcher window of that size; prints its id.
-window_sized() {
-    retry "${3:-10}" sized_now "$1" "$2"
-}
-
 # box_width: the control box's width now.
 box_width() {
     read -r _ _ w _ <<<"$(geometry "$BOX")"

@@ -46,9 +46,6 @@ sleep 0.7
 if xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1; then
     xdotool key alt+y
 fi
-written_as_rtf() {
-    head -c 6 "$1" | grep -q '{\\rtf1'
-}
 retry 5 written_as_rtf "$target" || fail "the note was not written as RTF: $(head -c 60 "$target")"
 grep -q 'Hello from Jotterly' "$target" || fail "typed text missing from the file"
 pass "typed text saved over the existing .txt file as RTF"
