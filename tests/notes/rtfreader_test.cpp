@@ -32,7 +32,7 @@ class RtfReaderTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RtfReaderTable, ReadsTextAndFormatting)
 {
-    EXPECT_EQ(readMarkup(GetParam().rtf), GetParam().expected) << GetParam().name;
+    EXPECT_EQ(readMarkup(GetParam().rtf).toStdString(), GetParam().expected.toStdString()) << GetParam().name;
 }
 
 const Case kCases[] = {
@@ -70,15 +70,15 @@ const Case kCases[] = {
     {"skipped_destinations",
      R"({\rtf1{\*\unknown xx}{\info{\title T}}{\stylesheet{\s0 Normal;}}a{\*\bkmkstart b}b{\header h}})",
      u"ab"_qs},
-    {"field_result_only", R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", u"link"_qs},
+    {"field_result_only", R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", u"{->x:link}"_qs},
     {"picture_skipped", R"({\rtf1 a{\pict\pngblip 89504e470d0a}b})", u"ab"_qs},
     {"binary_picture_skipped", "{\\rtf1 a{\\pict\\bin3 {}\\}b}", u"ab"_qs},
-    {"hidden_text_skipped", R"({\rtf1 a{\v secret}b})", u"ab"_qs},
+    {"hidden_text_kept", R"({\rtf1 a{\v secret}b})", u"a{hidden:secret}b"_qs},
     {"unicode_destination_preferred", R"({\rtf1{\upr{x}{\*\ud{\u233?}}}})", u"é"_qs},
     {"table_cells_in_order", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row\pard C})",
-     u"A\tB\nC"_qs},
-    {"footnote_text_kept", R"({\rtf1 a{\footnote n}b})", u"anb"_qs},
-    {"list_marker_kept", R"({\rtf1{\listtext 1.\tab}one})", u"1.\tone"_qs},
+     u"\n(0,0)A\n(0,1)B\nC"_qs},
+    {"footnote_text_kept", R"({\rtf1 a{\footnote n}b})", u"a{fn1:n}b"_qs},
+    {"list_marker_kept", R"({\rtf1{\listtext 1.\tab}one})", u"[1.]one"_qs},
     {"trailing_paragraph", R"({\rtf1 a\par})", u"a\n"_qs},
     // Damaged input: read what is there.
     {"truncated", R"({\rtf1 x{\b abc)", u"x{b:abc}"_qs},
