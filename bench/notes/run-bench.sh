@@ -18,6 +18,7 @@ abiword=$(command -v abiword || true)
 work=$(mktemp -d /tmp/jot-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+cd "$work"  # unrtf writes the pictures it meets into the current folder
 
 paragraphs=${JOT_BENCH_PARAGRAPHS:-14000}
 if [ -n "$abiword" ]; then
@@ -29,7 +30,7 @@ fi
 python3 "$here/gen-rtf.py" 3000 200 50 >"$work/pictures.rtf"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
-words() { tr -s '[:space:]' '\n' <"$1" | grep -v '^###\|^-----' | wc -l; }
+words() { tr -s '[:space:]' '\n' <"$1" | grep -av '^###\|^-----' | wc -l; }
 
 measure() {
     local doc=$1

@@ -1,6 +1,7 @@
 // The reader against small RTF inputs: text, code pages, Unicode, formatting,
 // alignment, destinations, tables, and damaged input that must neither crash nor hang.
 #include "notes/core/rtfreader.h"
+#include "notes/core/rtfwriter.h"
 #include "tests/notes/docmarkup.h"
 
 #include <QRandomGenerator>
@@ -129,6 +130,31 @@ TEST(RtfReader, BinaryGarbageAfterTheHeaderEnds)
         }
         QTextDocument doc;
         EXPECT_TRUE(readRtf(rtf, &doc));
+    }
+}
+
+TEST(RtfReader, StructureWordsInAnyOrderNeverBreakTheDocument)
+{
+    // Tables, lists, fields, pictures and footnotes opened, closed and mixed at random.
+    static const char *const words[] = {
+        "\\trowd", "\\cellx1000", "\\cellx-5", "\\clmgf", "\\clmrg", "\\clvmgf", "\\clvmrg",
+        "\\intbl", "\\cell", "\\row", "\\nestcell", "\\nestrow", "\\pard", "\\par", "\\ls1",
+        "\\ls7\\ilvl3", "{\\listtext 1.\\tab}", "{\\pntext \\'b7}", "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt ",
+        "{\\super\\chftn}", "{\\footnote ", "{\\pict\\pngblip 89504e47}", "{\\pict\\dibitmap0 28000000}",
+        "{\\v ", "\\tx720", "\\tqr", "\\sl-240", "\\li-99999", "\\highlight3", "{", "}", "x ", "\\uldb ",
+        "\\striked1 ", "{\\header h}", "\\plain ",
+    };
+    QRandomGenerator rng(12);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray rtf = "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}";
+        for (int i = 0; i < 3000; ++i)
+            rtf += words[rng.bounded(int(std::size(words)))];
+        QTextDocument doc;
+        ASSERT_TRUE(readRtf(rtf, &doc));
+        QTextDocument again;
+        ASSERT_TRUE(readRtf(writeRtf(doc), &again));
+        EXPECT_EQ(again.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified(),
+                  doc.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified());
     }
 }
 
