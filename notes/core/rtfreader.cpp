@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -402,7 +403,8 @@ private:
     // Lists: the marker text of the paragraph being read, and the lists made so far.
     QString listText_;
     bool listSeen_ = false, listSymbol_ = false;
-    QHash<int, QTextList *> lists_;
+    // A list whose last paragraph leaves it is deleted by the document: hence QPointer.
+    QHash<int, QPointer<QTextList>> lists_;
     // Tables: the row definition being read and the table being filled.
     RowDef rowDef_;
     char nextMerge_ = 0;
@@ -1016,7 +1018,7 @@ QTextList *RtfParser::listFor(int key, int level)
     const int id = key * 16 + level;
     if (QTextList *l = lists_.value(id))
         return l;
-    if (lists_.size() >= kMaxLists)
+    if (lists_.size() >= kMaxLists && !lists_.contains(id))
         return nullptr;
     QTextListFormat f;
     f.setStyle(listStyle(listText_, listSymbol_));
