@@ -6,7 +6,8 @@
 
 #include <QColor>
 #include <QHash>
-#include <QImage>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -313,6 +314,33 @@ QByteArray bmpFromDib(const QByteArray &dib)
     put(0);
     put(offset);
     return bmp + dib;
+}
+
+// Hex digits to bytes, skipping anything else (line ends, spaces) between them.
+QByteArray fromHex(QByteArrayView hex)
+{
+    QByteArray out(hex.size() / 2, Qt::Uninitialized);
+    char *dst = out.data();
+    int high = -1;
+    for (char c : hex) {
+        int v;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else
+            continue;
+        if (high < 0) {
+            high = v;
+        } else {
+            *dst++ = char(high << 4 | v);
+            high = -1;
+        }
+    }
+    out.truncate(dst - out.data());
+    return out;
 }
 
 QTextListFormat::Style listStyle(const QString &marker, bool symbol)
@@ -1178,25 +1206,30 @@ void RtfParser::insertPicture()
 {
     Picture pict = std::move(pict_);
     pict_ = {};
-    const QByteArray data = pict.binary.isEmpty() ? QByteArray::fromHex(pict.hex) : pict.binary.toByteArray();
-    QImage image;
+    QByteArray data = pict.binary.isEmpty() ? fromHex(pict.hex) : pict.binary.toByteArray();
     const char *kind = nullptr;
+    const char *format = nullptr;
     if (pict.kind == Picture::Png) {
-        image.loadFromData(data, "PNG");
         kind = "pngblip";
+        format = "PNG";
     } else if (pict.kind == Picture::Jpeg) {
-        image.loadFromData(data, "JPEG");
         kind = "jpegblip";
+        format = "JPEG";
     } else if (pict.kind == Picture::Dib) {
-        image.loadFromData(bmpFromDib(data), "BMP");
+        data = bmpFromDib(data);
+        format = "BMP";
     }
-    if (image.isNull()) {
+    // Only the header is read here: the document decodes a picture when it is first
+    // drawn, so reading stays quick and pictures never shown cost only their bytes.
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, format);
+    const QSize size = format ? reader.size() : QSize();
+    if (!size.isValid() || size.isEmpty()) {
         ++dropped_;  // a picture Qt cannot draw
         return;
     }
     const QString name = rtfformat::imageScheme() + u':' + QString::number(++pictures_);
-    const QUrl url(name);
-    doc_->addResource(QTextDocument::ImageResource, url, image);
+    doc_->addResource(QTextDocument::ImageResource, QUrl(name), data);
     if (kind) {
         doc_->addResource(QTextDocument::UserResource, rtfformat::sourceUrl(name), data);
         doc_->addResource(QTextDocument::UserResource, rtfformat::kindUrl(name), QByteArray(kind));
@@ -1204,9 +1237,9 @@ void RtfParser::insertPicture()
     QTextImageFormat f;
     f.setName(name);
     f.setWidth(pict.goalWidth > 0 ? px(pict.goalWidth) * pict.scaleX / 100
-                                  : image.width() * pict.scaleX / 100.0);
+                                  : size.width() * pict.scaleX / 100.0);
     f.setHeight(pict.goalHeight > 0 ? px(pict.goalHeight) * pict.scaleY / 100
-                                    : image.height() * pict.scaleY / 100.0);
+                                    : size.height() * pict.scaleY / 100.0);
     placeCursor();
     flushRun();
     cursor_.insertImage(f);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -302,28 +303,34 @@ void RtfWriter::setFootnote(int n)
 
 void RtfWriter::picture(const QTextImageFormat &f)
 {
-    const QUrl url(f.name());
+    // A picture from a file goes back as the file's own bytes; any other is made a PNG.
     QByteArray data = doc_.resource(QTextDocument::UserResource, rtfformat::sourceUrl(f.name())).toByteArray();
     QByteArray kind = doc_.resource(QTextDocument::UserResource, rtfformat::kindUrl(f.name())).toByteArray();
-    const QVariant shown = doc_.resource(QTextDocument::ImageResource, url);
-    QImage image;
-    if (shown.userType() == QMetaType::QImage)
-        image = shown.value<QImage>();
-    else if (shown.userType() == QMetaType::QPixmap)
-        image = shown.value<QPixmap>().toImage();
-    else if (shown.userType() == QMetaType::QByteArray)
-        image.loadFromData(shown.toByteArray());
-    if (data.isEmpty() || kind.isEmpty()) {
+    QSize size;
+    if (!data.isEmpty() && !kind.isEmpty()) {
+        QBuffer buffer(&data);
+        size = QImageReader(&buffer).size();
+    } else {
+        const QVariant shown = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+        QImage image;
+        if (shown.userType() == QMetaType::QImage)
+            image = shown.value<QImage>();
+        else if (shown.userType() == QMetaType::QPixmap)
+            image = shown.value<QPixmap>().toImage();
+        else if (shown.userType() == QMetaType::QByteArray)
+            image.loadFromData(shown.toByteArray());
         if (image.isNull())
             return;
+        data.clear();
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         kind = "pngblip";
+        size = image.size();
     }
-    const double w = f.width() > 0 ? f.width() : image.width();
-    const double h = f.height() > 0 ? f.height() : image.height();
-    body_ += "{\\pict\\" + kind + "\\picw" + num(image.width()) + "\\pich" + num(image.height())
+    const double w = f.width() > 0 ? f.width() : size.width();
+    const double h = f.height() > 0 ? f.height() : size.height();
+    body_ += "{\\pict\\" + kind + "\\picw" + num(size.width()) + "\\pich" + num(size.height())
              + "\\picwgoal" + num(twips(w)) + "\\pichgoal" + num(twips(h)) + "\r\n";
     const QByteArray hex = data.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128) {

@@ -146,9 +146,18 @@ TEST(RoundTrip, PicturesAreShownAtTheirSizeAndWrittenBack)
     const std::string expected = QString(u"a{img 80x60:\uFFFC}b{img 4x3:\uFFFC}c{img 8x6:\uFFFC}"_qs).toStdString();
     EXPECT_EQ(readMarkup(rtf, doc), expected);
     EXPECT_EQ(doc.property(rtfformat::kDroppedProperty).toInt(), 1);  // the lone metafile
-    const QImage shown = doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("rtfimage:3"))).value<QImage>();
-    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(7, 5), QColor(Qt::white));
+    // Drawn, the bitmap shows its own pixels: red top left, white bottom right.
+    QImage page(400, 200, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    {
+        QPainter p(&page);
+        doc.drawContents(&p);
+    }
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            red += page.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_EQ(red, 80 * 60 / 4 + 8 * 6 / 4);  // a quarter of the PNG and the bitmap (JPEG is inexact)
     const QByteArray saved = writeRtf(doc);
     EXPECT_TRUE(saved.contains(png.toHex().left(64)));   // the file's own bytes go back
     EXPECT_TRUE(saved.contains(jpeg.toHex().left(64)));
