@@ -2,7 +2,6 @@
 
 #include "notes/core/notefile.h"
 #include "notes/ui/frameform.h"
-#include "notes/ui/noteicon.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 
@@ -40,7 +39,6 @@ void openInDesktop(const QUrl &url)
 TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), openLink(&openInDesktop), frame_(frame)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
-    setWindowIcon(noteIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(258, 202);
     createEditor();
