@@ -135,10 +135,24 @@ struct WordInfo {
     char16_t ch = 0;
 };
 
-const std::unordered_map<std::string_view, WordInfo> &words()
+// Control words are short and looked up once each, many times a line: a plain
+// multiplicative hash over their few letters costs far less than the library's.
+struct WordHash {
+    size_t operator()(std::string_view s) const noexcept
+    {
+        size_t h = s.size();
+        for (char c : s)
+            h = h * 131 + static_cast<unsigned char>(c);
+        return h;
+    }
+};
+using WordTable = std::unordered_map<std::string_view, WordInfo, WordHash>;
+
+const WordTable &words()
 {
-    static const std::unordered_map<std::string_view, WordInfo> table = [] {
-        std::unordered_map<std::string_view, WordInfo> t;
+    static const WordTable table = [] {
+        WordTable t;
+        t.reserve(512);
         auto add = [&t](std::initializer_list<std::string_view> names, Op op, char16_t ch = 0) {
             for (std::string_view n : names)
                 t.emplace(n, WordInfo{op, ch});
@@ -827,20 +841,29 @@ void RtfParser::text(QByteArrayView bytes)
     }
     if (bytes.isEmpty() || !textWanted())
         return;
+    // textWanted() has placed the run: the plain stretches go straight into it.
+    auto plain = [this](QByteArrayView ascii) {
+        if (ascii.isEmpty())
+            return;
+        flushBytes();
+        run_.append(QLatin1StringView(ascii.data(), ascii.size()));
+    };
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b >= 0x20 && b < 0x80)
             continue;
-        appendAscii(bytes.sliced(start, i - start));
+        plain(bytes.sliced(start, i - start));
         start = i + 1;
-        if (b >= 0x80)
+        if (b >= 0x80) {
             bytes_.append(char(b));  // decoded with its neighbours in the font's code page
-        else if (b == '\t')
-            appendChar(u'\t');
+        } else if (b == '\t') {
+            flushBytes();
+            run_.append(u'\t');
+        }
         // other control bytes are noise
     }
-    appendAscii(bytes.sliced(start));
+    plain(bytes.sliced(start));
 }
 
 void RtfParser::hexByte(unsigned char b)

@@ -2,10 +2,26 @@
 
 #include "platform/intconv.h"
 
+#include <array>
+
 namespace {
+// Byte classes looked up in one step: the scanning loops run once per byte of the file.
+enum : unsigned char { kLetter = 1, kTextEnd = 2 };
+
+constexpr auto kClasses = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[size_t(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[size_t(c)] = kLetter;
+    for (unsigned char c : {'{', '}', '\\', '\r', '\n'})
+        t[c] = kTextEnd;
+    return t;
+}();
+
 bool isLetter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return kClasses[static_cast<unsigned char>(c)] == kLetter;
 }
 
 bool isDigit(char c)
@@ -51,12 +67,9 @@ RtfToken RtfTokenizer::next()
             break;
         }
         const qsizetype start = pos_;
-        while (pos_ < n) {
-            const char t = data_[pos_];
-            if (t == '{' || t == '}' || t == '\\' || t == '\r' || t == '\n')
-                break;
+        const char *bytes = data_.data();
+        while (pos_ < n && kClasses[static_cast<unsigned char>(bytes[pos_])] != kTextEnd)
             ++pos_;
-        }
         RtfToken tok = token(RtfToken::Text);
         tok.word = data_.sliced(start, pos_ - start);
         return tok;
