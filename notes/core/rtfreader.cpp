@@ -19,6 +19,7 @@
 #include <QTextTable>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 
 #include <string_view>
@@ -296,7 +297,8 @@ double px(int twips)
 
 struct Picture {
     enum Kind { None, Png, Jpeg, Dib, Other } kind = None;
-    QByteArray hex;
+    QByteArray data;  // the bytes of the hex digits read so far
+    int high = -1;    // a digit waiting for its partner
     QByteArrayView binary;
     int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
 };
@@ -330,31 +332,52 @@ QByteArray bmpFromDib(const QByteArray &dib)
     return bmp + dib;
 }
 
-// Hex digits to bytes, skipping anything else (line ends, spaces) between them.
-QByteArray fromHex(QByteArrayView hex)
+// Each byte's value as a hex digit, or -1.
+constexpr auto kHexDigits = [] {
+    std::array<signed char, 256> t{};
+    t.fill(-1);
+    for (int c = 0; c < 10; ++c)
+        t[size_t('0' + c)] = static_cast<signed char>(c);
+    for (int c = 0; c < 6; ++c) {
+        t[size_t('a' + c)] = static_cast<signed char>(10 + c);
+        t[size_t('A' + c)] = static_cast<signed char>(10 + c);
+    }
+    return t;
+}();
+
+// Hex digits to bytes appended to out, skipping anything else (line ends, spaces)
+// between them. A picture's digits come a line at a time: high carries a digit left
+// over from one line to the next (-1 when none is).
+void appendHex(QByteArrayView hex, QByteArray &out, int &high)
 {
-    QByteArray out(hex.size() / 2, Qt::Uninitialized);
-    char *dst = out.data();
-    int high = -1;
-    for (char c : hex) {
-        int v;
-        if (c >= '0' && c <= '9')
-            v = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            v = c - 'A' + 10;
-        else
+    const qsizetype at = out.size();
+    out.resize(at + (hex.size() + 1) / 2);
+    char *dst = out.data() + at;
+    const auto *p = reinterpret_cast<const unsigned char *>(hex.data());
+    const auto *end = p + hex.size();
+    int h = high;  // a local: the byte stores below could otherwise alias it
+    while (p < end) {
+        if (h < 0 && end - p >= 2) {
+            // The common case: two digits side by side make a byte.
+            const int hi = kHexDigits[p[0]], lo = kHexDigits[p[1]];
+            if ((hi | lo) >= 0) {
+                *dst++ = char(hi << 4 | lo);
+                p += 2;
+                continue;
+            }
+        }
+        const int v = kHexDigits[*p++];
+        if (v < 0)
             continue;
-        if (high < 0) {
-            high = v;
+        if (h < 0) {
+            h = v;
         } else {
-            *dst++ = char(high << 4 | v);
-            high = -1;
+            *dst++ = char(h << 4 | v);
+            h = -1;
         }
     }
+    high = h;
     out.truncate(dst - out.data());
-    return out;
 }
 
 QTextListFormat::Style listStyle(const QString &marker, bool symbol)
@@ -474,7 +497,7 @@ bool RtfParser::run()
             break;
         }
         const RtfToken t = tokens_.next();
-        if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text)
+        if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text && !bytes_.isEmpty())
             flushBytes();
         if (t.kind == RtfToken::End)
             break;
@@ -816,7 +839,7 @@ void RtfParser::destinationText(QByteArrayView bytes)
         if (fieldInst_.size() + bytes.size() <= kMaxFieldInstruction)
             fieldInst_.append(bytes);
         break;
-    case Dest::Picture: pict_.hex.append(bytes); break;
+    case Dest::Picture: appendHex(bytes, pict_.data, pict_.high); break;
     case Dest::ListText:
         if (listText_.size() < kMaxListText)
             listText_.append(QLatin1StringView(bytes.data(), bytes.size()));
@@ -1229,7 +1252,7 @@ void RtfParser::insertPicture()
 {
     Picture pict = std::move(pict_);
     pict_ = {};
-    QByteArray data = pict.binary.isEmpty() ? fromHex(pict.hex) : pict.binary.toByteArray();
+    QByteArray data = pict.binary.isEmpty() ? std::move(pict.data) : pict.binary.toByteArray();
     const char *kind = nullptr;
     const char *format = nullptr;
     if (pict.kind == Picture::Png) {
