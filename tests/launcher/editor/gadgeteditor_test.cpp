@@ -49,6 +49,7 @@ protected:
         setShowMenuHandler([this] { ++drawn; });
         menuTable() = MenuTable();
         writeMenu(plainMenu());
+        editor.ensureControls();
     }
     void TearDown() override
     {

@@ -15,6 +15,14 @@ QString d(int y, int m, int day)
 
 class DayFillsTest : public ::testing::Test {
 protected:
+    // Level and text of each node, day nodes written as short dates.
+    static QList<std::pair<int, QString>> nodes(const dayfills::DateTree &tree)
+    {
+        QList<std::pair<int, QString>> out;
+        for (const DateNode &n : tree.nodes)
+            out.append({n.level, n.level == DateNode::Day ? plannerdates::shortDate(n.day) : n.text});
+        return out;
+    }
     void SetUp() override
     {
         saved = QLocale();
@@ -43,11 +51,14 @@ TEST_F(DayFillsTest, TreeGroupsDaysUnderMonthsUnderYears)
         {DateNode::Day, d(2024, 1, 6)}, {DateNode::Month, "February"}, {DateNode::Day, d(2024, 2, 5)},
         {DateNode::Year, "25"},  {DateNode::Month, "January"}, {DateNode::Day, d(2025, 1, 31)},
         {DateNode::Month, "March"}, {DateNode::Day, d(2025, 3, 31)}};
-    QList<std::pair<int, QString>> got;
-    for (const DateNode &n : tree.nodes)
-        got.append({n.level, n.text});
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(nodes(tree), expected);
     EXPECT_TRUE(tree.problem.isEmpty());
+    // Each node hangs below the last node one level up.
+    EXPECT_EQ(tree.years, (QList<int>{0, 6}));
+    EXPECT_EQ(tree.nodes[0].children, (QList<int>{1, 4}));
+    EXPECT_EQ(tree.nodes[4].parent, 0);
+    EXPECT_EQ(tree.nodes[4].row, 1);
+    EXPECT_EQ(tree.nodes[5].parent, 4);
 }
 
 TEST_F(DayFillsTest, DamagedLinesAreLeftOutAndTheFirstIsReported)
@@ -55,7 +66,7 @@ TEST_F(DayFillsTest, DamagedLinesAreLeftOutAndTheFirstIsReported)
     const auto tree = dayfills::dateTree({"abc#1#01#x", "0000000000#1#01#y", "1478819840#1#01#a",
                                           "\x01\xff", "1478819840"});
     ASSERT_EQ(tree.nodes.size(), 3);
-    EXPECT_EQ(tree.nodes[2].text, d(2024, 1, 5));
+    EXPECT_EQ(tree.nodes[2].day, QDate(2024, 1, 5));
     EXPECT_EQ(tree.problem, QStringLiteral("'abc' is not a valid integer value"));
 
     const auto list = dayfills::dayList({"0000000000#1#01#y", "1478819840#1#01#a", "1478819840#9#01#b",
