@@ -54,7 +54,8 @@ struct Planner {
 
     Planner()
     {
-        setDialogs(std::make_unique<NoBoxes>());
+        static NoBoxes noBoxes;
+        dialogsSeam().set(&noBoxes);
         QDir::setCurrent(dir.path());
         writeFullDayFile(folder + QStringLiteral("Bench.tpl"), kFirst, kDays);
         QFile::copy(folder + QStringLiteral("Bench.tpl"), folder + QStringLiteral("Other.tpl"));
@@ -63,7 +64,7 @@ struct Planner {
         fileBytes = read(QStringLiteral("Bench.tpl"));
         UserFile users;
         for (const char *name : {"Bench", "Other", "Empty"})
-            users.setValue(QString::fromLatin1(name), passwordrecord::make(kPassword));
+            users.setValue(UserFile::kSection, QString::fromLatin1(name), passwordrecord::make(kPassword));
         users.save(UserFile::fileName(folder));
         windowSet().Form1 = &controlBox;
         window = new TMainFormer;

@@ -61,7 +61,12 @@ void sortLines(entryline::LineViews &lines)
 
 void write(const QString &path, const QList<QByteArrayView> &pieces)
 {
-    saveFileWhole(path, pieces);
+    // A user's plans are private: a new day file is the owner's alone; an existing one
+    // keeps the mode it has.
+    const QFileDevice::Permissions mode = QFileInfo::exists(path)
+                                              ? QFileDevice::Permissions()
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    saveFileWhole(path, pieces, mode);
 }
 
 void write(const QString &path, const QList<QByteArray> &lines)

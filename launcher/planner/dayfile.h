@@ -15,8 +15,8 @@ QString path(const QString &folder, const QString &user);
 bool isSorted(const entryline::LineViews &lines);
 void sortLines(QList<QByteArray> &lines);
 void sortLines(entryline::LineViews &lines);
-// Replaces the file with the bytes of these pieces through a temporary file; throws
-// "Cannot create file %s".
+// Replaces the file with the bytes of these pieces through a temporary file, creating
+// it readable and writable by its owner alone; throws "Cannot create file %s".
 void write(const QString &path, const QList<QByteArrayView> &pieces);
 // The lines, each followed by CR LF.
 void write(const QString &path, const QList<QByteArray> &lines);

@@ -48,8 +48,6 @@ protected:
     {
         windowSet() = {};
         alarmMessage().clear();
-        setDialogs(nullptr);
-        setSoundOutput(nullptr);
     }
 
     static void click(TUpDown *arrows, bool up, int times = 1)
@@ -76,8 +74,8 @@ protected:
 
     ScratchFolder folder;
     QString soundFile;
-    ScriptedDialogs &boxes = installScriptedDialogs();
-    RecordingSound &sound = installRecordingSound();
+    ScriptedDialogs boxes;
+    RecordingSound sound;
     QWidget controlBox;
     TQuorvelAlarm alarm;
     TPlayWav player;
