@@ -255,7 +255,7 @@ void TMainFormer::SpeedButton2Click()
 
 void TMainFormer::TodayBtnClick()
 {
-    Cald->setDate(createdOn_);
+    Cald->setDate(clocksource::now().date());
 }
 
 void TMainFormer::SpeedButton3Click()
