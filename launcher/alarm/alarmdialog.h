@@ -2,7 +2,7 @@
 // The alarm dialog: a message and a time of day. The arrows pass the hour and minute
 // to the alarm timer at once; OK arms it and keeps the message, Cancel disarms it, the
 // close box does neither. The control box is disabled while the dialog is shown.
-#include "launcher/common/deferredform.h"
+#include "platform/deferredform.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 // The about box: name, icon, owner and organisation, and the memory figures of
 // start-up. Every showing plays Magic.wav and disables the launcher's other five
 // windows; closing it enables all five again, whatever state they were in.
-#include "launcher/common/deferredform.h"
+#include "platform/deferredform.h"
 #include "platform/sysinfo.h"
 
 class QFrame;

@@ -2,7 +2,7 @@
 // The planner window: log in with a user name and password, keep a day plan in the
 // planning grid for the day chosen in the month calendar, see the dated days in a tree
 // and one day's activities in a list, where a click marks an activity done or not.
-#include "launcher/common/deferredform.h"
+#include "platform/deferredform.h"
 
 #include <QDate>
 #include <QIcon>

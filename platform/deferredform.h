@@ -1,7 +1,7 @@
 #pragma once
-// A window of the window set whose controls are made when it is first shown rather than
-// when it is created at start-up. Its creation shows nothing, so start-up need not wait
-// for controls that a user may never open; the window itself exists from start-up on.
+// A window whose controls are made when it is first shown rather than when it is
+// created. A window created at start-up whose creation shows nothing thus exists from
+// then on, while start-up need not wait for controls that a user may never open.
 #include <QWidget>
 
 class TDeferredForm : public QWidget {

@@ -1,4 +1,4 @@
-#include "launcher/common/deferredform.h"
+#include "platform/deferredform.h"
 
 void TDeferredForm::ensureControls()
 {
