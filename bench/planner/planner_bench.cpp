@@ -10,7 +10,7 @@
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/planner/userfile.h"
 #include "platform/calendar.h"
-#include "platform/dialogs.h"
+#include "platform/qtdialogs.h"
 
 #include <QApplication>
 #include <QDir>
