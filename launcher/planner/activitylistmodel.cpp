@@ -1,5 +1,7 @@
 #include "launcher/planner/activitylistmodel.h"
 
+#include "platform/pixmaps.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -43,8 +45,7 @@ QIcon ActivityListModel::icon(int state, int image) const
     auto it = icons_.constFind(key);
     if (it != icons_.cend())
         return *it;
-    QPixmap both(32, 16);
-    both.fill(Qt::transparent);
+    QPixmap both = blankPixmap(32, 16);
     QPainter p(&both);
     if (state < images_.size())
         p.drawPixmap(0, 0, images_[state].pixmap(16, 16));
