@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/justone.h"
 #include "platform/printdialog.h"
+#include "platform/sessionend.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -24,6 +25,16 @@ int main(int argc, char **argv)
     }
     TFrameForm frame;
     JustOne321.setWindowToActivate(&frame);
+    // The session ending asks nothing: changed notes are kept for the next start, which
+    // opens them again, and the program ends without closing its windows one by one.
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, &frame, [&frame] {
+        guarded([&frame] { frame.keepChangedNotes(); }, &frame);
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&sessionEnd, &SessionEnd::commitRequested, &frame,
+                     [&frame] { guarded([&frame] { frame.keepChangedNotes(); }, &frame); });
     frame.show();
+    guarded([&frame] { frame.reopenKeptNotes(); }, &frame);
     return app.exec();
 }

@@ -5,6 +5,10 @@
 #include <QFileDevice>
 #include <QString>
 
-// Throws AppError::cannotCreate(path) when the file cannot be written.
+// Throws AppError::cannotCreate(path) when the file cannot be written; the old file is
+// then kept byte for byte. Every write and the file's sync are checked, the rename is
+// synced through the folder, and a save killed half-way leaves at most one hidden
+// ".NAME.qssave-PID" file, which the next save of that target removes. Permissions,
+// when given, are the new file's mode (else the old file's mode is kept).
 void saveFileWhole(const QString &path, const QByteArray &bytes,
                    QFileDevice::Permissions permissions = {});

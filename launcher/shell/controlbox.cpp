@@ -240,8 +240,13 @@ void TForm1::A1Click()
 
 void TForm1::Exit1Click()
 {
-    Position1->save(this);
+    savePosition();
     QApplication::quit();
+}
+
+void TForm1::savePosition()
+{
+    Position1->save(this);
 }
 
 void TForm1::QuorvelAlarm1Alarm()

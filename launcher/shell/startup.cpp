@@ -7,12 +7,14 @@
 #include "launcher/extras/aboutbox.h"
 #include "launcher/extras/screenblanker.h"
 #include "launcher/menus/mainscreen.h"
+#include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/common/windowset.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
+#include "platform/sessionend.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -25,6 +27,26 @@ QString lockName()
 {
     const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return base.left(1) + base.mid(1).toLower();
+}
+
+// A signal ending the session ends the launcher as "Exit" does: the box's place is
+// stored, and the planner saves its shown day as the windows go. The session manager's
+// request to save stores both at once, and the launcher goes on.
+void followSessionEnd(SessionEnd &end)
+{
+    QObject::connect(&end, &SessionEnd::endRequested, [] {
+        if (auto *box = static_cast<TForm1 *>(windowSet().Form1))
+            guarded([box] { box->Exit1Click(); });
+        else
+            QApplication::quit();
+    });
+    QObject::connect(&end, &SessionEnd::commitRequested, [] {
+        const WindowSet &w = windowSet();
+        if (auto *planner = static_cast<TMainFormer *>(w.MainFormer))
+            guarded([planner] { planner->Planning1->SaveDay(); });
+        if (auto *box = static_cast<TForm1 *>(w.Form1))
+            box->savePosition();
+    });
 }
 }  // namespace
 
@@ -69,6 +91,8 @@ int runLauncher(int argc, char **argv)
     }
     setApplicationTitle(QStringLiteral("Quorvel Start"));
 
+    SessionEnd sessionEnd;
+    followSessionEnd(sessionEnd);
     createWindowSet();
     int result = 0;
     if (!programEndRequested() && windowSet().Form1) {

@@ -1,6 +1,7 @@
 #include "notes/ui/editform.h"
 
 #include "notes/core/notefile.h"
+#include "notes/core/rtfreader.h"
 #include "notes/ui/frameform.h"
 #include "notes/ui/noteicon.h"
 #include "platform/dialogs.h"
@@ -148,6 +149,17 @@ void TEditForm::openFile(const QString &path)
     Editor->setDocument(doc.release());  // the editor drops its empty one itself
     Editor->moveCursor(QTextCursor::Start);
     Editor->document()->setModified(false);
+}
+
+void TEditForm::recover(const QString &fileName, const QByteArray &rtf)
+{
+    setFileName(fileName);
+    auto doc = std::make_unique<QTextDocument>(Editor);
+    doc->setDefaultFont(Editor->document()->defaultFont());
+    readRtf(rtf, doc.get());
+    Editor->setDocument(doc.release());
+    Editor->moveCursor(QTextCursor::Start);
+    Editor->document()->setModified(true);
 }
 
 QPrinter &TEditForm::printer()

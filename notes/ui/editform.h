@@ -24,6 +24,9 @@ public:
     // Opens a file into this (new) window. Raises AppError when it cannot be read;
     // the window keeps the path as its file name and its name as caption.
     void openFile(const QString &path);
+    // Fills this (new) window with a note kept at a session's end: its file name, and
+    // its text as RTF, shown as changed and not yet saved.
+    void recover(const QString &fileName, const QByteArray &rtf);
 
     // The close query: true when the note may close (saved, or the user said so).
     bool closeQuery();

@@ -1,0 +1,48 @@
+#include "tests/faults/writers.h"
+
+#include "launcher/editor/gadgetedits.h"
+#include "launcher/menus/menutable.h"
+#include "launcher/planner/dayfile.h"
+#include "launcher/planner/userfile.h"
+#include "notes/core/notefile.h"
+#include "platform/position.h"
+
+#include <QTextDocument>
+#include <QWidget>
+
+const std::vector<Writer> &allWriters()
+{
+    static const std::vector<Writer> writers = {
+        {"Main.ini", QStringLiteral("Cannot create file %1"),
+         [](const QString &path) {
+             SaveMenuFile(path, 3, {QStringLiteral("Clock"), QStringLiteral("/bin/date"), {}});
+             return true;
+         }},
+        {"Tarn.tpl", QStringLiteral("Cannot create file %1"),
+         [](const QString &path) {
+             dayfile::write(path, {"1502478336#2#03#Meet Tarn", "1502478336#2#04#Done#"});
+             return true;
+         }},
+        {"Tarn077.usr", QStringLiteral("Unable to write to %1"),
+         [](const QString &path) {
+             UserFile users = UserFile::fromBytes("[Pass]\r\nAli=0011aa\r\n");
+             users.setValue(QStringLiteral("Tarn"), QStringLiteral("ffee"));
+             users.save(path);
+             return true;
+         }},
+        {"note.rtf", QStringLiteral("Cannot create file %1"),
+         [](const QString &path) {
+             QTextDocument doc;
+             doc.setPlainText(QStringLiteral("A new note"));
+             saveNote(path, doc);
+             return true;
+         }},
+        {"quorvel-prefs.ini", QString(),
+         [](const QString &path) {
+             QWidget box;
+             box.setGeometry(10, 20, 130, 60);
+             return TPosition(path).save(&box);
+         }},
+    };
+    return writers;
+}
