@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,11 @@ void showConversions(const MenuTable &t)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     startFuzzApplication();
-    menuPath = QDir::temp().filePath(QStringLiteral("fuzz-menu-%1.ini").arg(getpid()));
+    // In memory where there is such a folder: the file is written for every input.
+    const QDir shm(QStringLiteral("/dev/shm"));
+    const QDir folder = QFileInfo(shm.path()).isWritable() ? shm : QDir::temp();
+    menuPath = folder.filePath(QStringLiteral("fuzz-menu-%1.ini").arg(getpid()));
+    atexit([] { QFile::remove(menuPath); });
     return 0;
 }
 

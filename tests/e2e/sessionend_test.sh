@@ -57,7 +57,7 @@ xdotool windowactivate --sync "$FRAME"
 xdotool key alt+F4
 CONFIRM=$(wait_window "Confirm" 10) || fail "the kept note did not come back as a changed note"
 xdotool windowactivate --sync "$CONFIRM"
-xdotool key n
+xdotool key alt+n
 wait_exit "$JOT" 15 || fail "Jotterly did not end after the note was given up"
 ls "$kept"/*.rtf >/dev/null 2>&1 && fail "what was kept stayed after a normal end"
 pass "the next start brings the note back; a normal end clears what was kept"

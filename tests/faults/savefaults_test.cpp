@@ -75,6 +75,8 @@ protected:
 TEST_P(SaveFaults, KeepTheOldFileReportTheErrorAndGoOn)
 {
     const Writer &w = GetParam();
+    // A first save, unhindered, so that what the writer sets up once is done.
+    ASSERT_EQ(attempt(w, folder.file(QString::fromLatin1(w.name))), QString());
     const QString path = folder.write(QString::fromLatin1(w.name), kOld);
     for (const Fault &f : kFaults) {
         SCOPED_TRACE(f.what);

@@ -39,9 +39,14 @@ const std::vector<Writer> &allWriters()
          }},
         {"quorvel-prefs.ini", QString(),
          [](const QString &path) {
-             QWidget box;
-             box.setGeometry(10, 20, 130, 60);
-             return TPosition(path).save(&box);
+             // Made once: a new widget posts events, and so writes to the event loop's
+             // wake-up descriptor, which a fault on write() would hit in place of the save.
+             static QWidget *const box = [] {
+                 auto *w = new QWidget;
+                 w->setGeometry(10, 20, 130, 60);
+                 return w;
+             }();
+             return TPosition(path).save(box);
          }},
     };
     return writers;
