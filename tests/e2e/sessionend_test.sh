@@ -12,7 +12,8 @@ start_launcher
 press_box_button Planner
 PLANNER=$(wait_window "Planner") || fail "the planner did not open"
 planner_login Tester s3cret
-wait_file "$PROG/Tarn077.usr" || fail "logging in registered no user"
+# The password hash is slow on purpose, slower still under the sanitizers.
+wait_file "$PROG/Tarn077.usr" 60 || fail "logging in registered no user"
 # Type into the Meetings cell of 8h-9h and leave the editor open: no save has happened.
 click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
 click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
