@@ -31,6 +31,15 @@ seeds_of() {
     return 0
 }
 
+# The longest input: a menu file runs to some kilobytes; RTF is read at about 10 KB per
+# tenth of a second under the sanitizers, so shorter inputs give many more runs.
+maxlen_of() {
+    case $1 in
+        fuzz_rtf_*) echo 16384 ;;
+        *) echo 65536 ;;
+    esac
+}
+
 run_one() {
     local t=$1 work=$build/fuzz/work/$1 found=$build/fuzz/found/$1 log=$build/fuzz/$1.log
     mkdir -p "$work" "$found"
@@ -40,7 +49,7 @@ run_one() {
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -print_final_stats=1 -artifact_prefix="$found/" \
+        -max_len="$(maxlen_of "$t")" -print_final_stats=1 -artifact_prefix="$found/" \
         "$work" "${seeds[@]}" >"$log" 2>&1 || rc=$?
 
     local runs
