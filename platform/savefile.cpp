@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <optional>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,15 +59,32 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// The mode the new file is given: the one asked for, else the old file's; nullopt for
-// a new file, which is created with the usual 0666 less the umask.
-std::optional<mode_t> modeFor(const QFileInfo &target, QFileDevice::Permissions permissions)
+// The process's umask, read without changing it where the system tells it.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return mode_t(mask);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// The mode the new file is given: the one asked for, else the old file's, else the
+// usual 0666 less the umask.
+mode_t modeFor(const QFileInfo &target, QFileDevice::Permissions permissions)
 {
     if (!permissions) {
         struct stat st {};
         if (::stat(QFile::encodeName(target.filePath()).constData(), &st) == 0)
             return st.st_mode & 07777;
-        return std::nullopt;
+        return 0666 & ~currentUmask();
     }
     mode_t mode = 0;
     const std::pair<QFileDevice::Permission, mode_t> bits[] = {
@@ -92,18 +109,31 @@ void syncFolder(const QString &folder)
     ::close(fd);
 }
 
-// Writes the bytes into a new file at temp and syncs it; false, with nothing left behind,
-// when any step fails.
-bool writeTemp(const QByteArray &temp, const QByteArray &bytes, std::optional<mode_t> mode)
+// Writes the bytes into a new file named temp in folder and syncs it; false, with
+// nothing left behind, when any step fails. The file is made without a name (O_TMPFILE)
+// and named only once it is whole, so that a save killed while writing leaves nothing;
+// where the file system cannot do that, it has its name from the start.
+bool writeTemp(const QByteArray &folder, const QByteArray &temp, const QByteArray &bytes,
+               mode_t mode)
 {
-    // Created private, then given its mode whole (open() would apply the umask to it).
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          mode ? S_IRUSR | S_IWUSR : 0666);
+    // Created private, then given its mode whole.
+    const mode_t createMode = S_IRUSR | S_IWUSR;
+    bool named = false;
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
+        named = fd >= 0;
+    }
     if (fd < 0)
         return false;
-    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (ok && !named) {
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+        named = ok = ::linkat(AT_FDCWD, self, AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
+    }
     ok = ::close(fd) == 0 && ok;
-    if (!ok)
+    if (!ok && named)
         ::unlink(temp.constData());
     return ok;
 }
@@ -123,7 +153,7 @@ void saveFileWhole(const QString &path, const QByteArray &bytes,
     removeLeftovers(info);
     const QString tempPath = info.absoluteDir().filePath(tempPrefix(info) + QString::number(getpid()));
     const QByteArray temp = QFile::encodeName(tempPath);
-    if (!writeTemp(temp, bytes, modeFor(info, permissions)))
+    if (!writeTemp(QFile::encodeName(info.absolutePath()), temp, bytes, modeFor(info, permissions)))
         throw AppError::cannotCreate(path);
     if (::rename(temp.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         ::unlink(temp.constData());

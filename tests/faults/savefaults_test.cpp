@@ -2,6 +2,7 @@
 // file system; a folder or a read-only file in the way) keep the old file byte for
 // byte, raise the writer's error, leave no temporary file, and the next save works.
 #include "platform/apperror.h"
+#include "platform/savefile.h"
 #include "tests/faults/faultpoint.h"
 #include "tests/faults/writers.h"
 #include "tests/support/scratchfolder.h"
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +129,28 @@ TEST(SaveRefusals, LeaveWhatIsThereAndReportTheError)
         EXPECT_EQ(attempt(w, gone), expectedError(w, gone));
         EXPECT_EQ(entries(folder.path()), QStringList{name});
     }
+}
+
+// The new file's mode: the one asked for, else the old file's, else 0666 less the umask.
+TEST(SaveModes, FollowTheAskedTheOldOrTheUmask)
+{
+    ScratchFolder folder;
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t before = umask(027);
+    const QString fresh = folder.file(QStringLiteral("fresh"));
+    saveFileWhole(fresh, "x");
+    EXPECT_EQ(modeOf(fresh), 0640u);
+    chmod(QFile::encodeName(fresh).constData(), 0604);
+    saveFileWhole(fresh, "y");
+    EXPECT_EQ(modeOf(fresh), 0604u);
+    saveFileWhole(fresh, "z", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(modeOf(fresh), 0600u);
+    umask(before);
+    EXPECT_EQ(folder.read(QStringLiteral("fresh")), QByteArray("z"));
 }
 
 // A small tmpfs filled up: the write of a few bytes meets a real "no space left".
