@@ -13,13 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype nl = all.indexOf('\n');
     const QString name = QString::fromUtf8(nl < 0 ? all : all.left(nl)).trimmed();
     UserFile file = UserFile::fromBytes(nl < 0 ? QByteArray() : all.mid(nl + 1));
-    (void)file.value(name);
+    (void)file.value(UserFile::kSection, name);
     (void)file.toBytes();
     if (!username::isAcceptable(name))
         return 0;
     const QString value = QStringLiteral("0123456789abcdef");
-    file.setValue(name, value);
-    if (file.value(name) != value || UserFile::fromBytes(file.toBytes()).value(name) != value) {
+    file.setValue(UserFile::kSection, name, value);
+    if (file.value(UserFile::kSection, name) != value
+        || UserFile::fromBytes(file.toBytes()).value(UserFile::kSection, name) != value) {
         fprintf(stderr, "a value set is not found again\n");
         abort();
     }

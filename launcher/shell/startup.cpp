@@ -10,14 +10,19 @@
 #include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
+#include "launcher/common/folderchoice.h"
 #include "launcher/common/windowset.h"
+#include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
+#include "platform/programicon.h"
+#include "platform/qtdialogs.h"
 #include "platform/sessionend.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -30,22 +35,27 @@ QString lockName()
 }
 
 // A signal ending the session ends the launcher as "Exit" does: the box's place is
-// stored, and the planner saves its shown day as the windows go. The session manager's
-// request to save stores both at once, and the launcher goes on.
+// stored, and the planner saves its shown day as the windows go. Nobody may be there to
+// close an error box, so a place that could not be stored is told on the error output.
+// The session manager's request to save stores both at once, and the launcher goes on.
 void followSessionEnd(SessionEnd &end)
 {
     QObject::connect(&end, &SessionEnd::endRequested, [] {
-        if (auto *box = static_cast<TForm1 *>(windowSet().Form1))
-            guarded([box] { box->Exit1Click(); });
-        else
-            QApplication::quit();
+        if (auto *box = static_cast<TForm1 *>(windowSet().Form1)) {
+            try {
+                box->savePosition();
+            } catch (const AppError &e) {
+                qWarning("%s.", qPrintable(e.message()));
+            }
+        }
+        QApplication::quit();
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
         const WindowSet &w = windowSet();
         if (auto *planner = static_cast<TMainFormer *>(w.MainFormer))
             guarded([planner] { planner->Planning1->SaveDay(); });
         if (auto *box = static_cast<TForm1 *>(w.Form1))
-            box->savePosition();
+            guarded([box] { box->savePosition(); });
     });
 }
 }  // namespace
@@ -53,9 +63,7 @@ void followSessionEnd(SessionEnd &end)
 void createWindowSet()
 {
     WindowSet &w = windowSet();
-    const QString positionFile =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel-prefs.ini");
-    guarded([&] { w.Form1 = new TForm1(positionFile); });
+    guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
     guarded([&] { w.MainForm = new TMainForm; });
     guarded([&] { w.Form2 = new TForm2; });
     guarded([&] { w.MainFormer = new TMainFormer; });
@@ -78,10 +86,19 @@ void destroyWindowSet()
 
 int runLauncher(int argc, char **argv)
 {
+    const ProgramOptions options(
+        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
+    if (options.answered(argc, argv))
+        return 0;
     preferX11Platform();
     QApplication app(argc, argv);
+    options.files(app);  // it takes no files; a wrong option ends here
     app.setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelStart"));
+    QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
+    installQtDialogs();
 
     TJustOne32 JustOne321(lockName());
     if (!JustOne321.isFirst()) {
@@ -90,6 +107,8 @@ int runLauncher(int argc, char **argv)
         return 0;
     }
     setApplicationTitle(QStringLiteral("Quorvel Start"));
+    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
+    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
 
     SessionEnd sessionEnd;
     followSessionEnd(sessionEnd);

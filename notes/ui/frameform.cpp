@@ -5,7 +5,6 @@
 #include "notes/core/notefile.h"
 #include "notes/core/recovery.h"
 #include "notes/core/rtfwriter.h"
-#include "notes/ui/noteicon.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/screen.h"
@@ -21,7 +20,6 @@
 TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Jotterly"));
-    setWindowIcon(noteIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
@@ -149,6 +147,12 @@ void TFrameForm::Open1Click()
     openFolder_ = chosen.absolutePath();
     openName_ = chosen.fileName();
     New1Click()->openFile(*path);
+}
+
+void TFrameForm::openFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        guarded([&] { New1Click()->openFile(path); }, this);
 }
 
 void TFrameForm::Exit1Click()

@@ -21,11 +21,12 @@
 namespace {
 const QByteArray kOld = "old content, kept whole\r\n";
 
-// The writer's outcome: its error message, or "" when it saved, or "false".
+// The writer's outcome: its error message, or "" when it saved.
 QString attempt(const Writer &w, const QString &path)
 {
     try {
-        return w.save(path) ? QString() : QStringLiteral("false");
+        w.save(path);
+        return {};
     } catch (const AppError &e) {
         return e.message();
     }
@@ -33,7 +34,7 @@ QString attempt(const Writer &w, const QString &path)
 
 QString expectedError(const Writer &w, const QString &path)
 {
-    return w.errorFormat.isEmpty() ? QStringLiteral("false") : w.errorFormat.arg(path);
+    return w.errorFormat.arg(path);
 }
 
 QStringList entries(const QString &folder)
@@ -107,7 +108,8 @@ TEST_P(SaveFaults, KeepTheOldFileReportTheErrorAndGoOn)
 }
 
 // Faults of the file system itself, no injection: a folder where the file should be,
-// a file whose owner may not write (refused also for root), a folder that is gone.
+// a file whose owner may not write (refused also for root), a folder that is gone
+// (which the position file makes).
 TEST(SaveRefusals, LeaveWhatIsThereAndReportTheError)
 {
     for (const Writer &w : allWriters()) {
@@ -126,8 +128,8 @@ TEST(SaveRefusals, LeaveWhatIsThereAndReportTheError)
         EXPECT_EQ(folder.read(name), kOld);
 
         const QString gone = folder.file(QStringLiteral("gone/") + name);
-        EXPECT_EQ(attempt(w, gone), expectedError(w, gone));
-        EXPECT_EQ(entries(folder.path()), QStringList{name});
+        EXPECT_EQ(attempt(w, gone), w.makesFolder ? QString() : expectedError(w, gone));
+        EXPECT_EQ(entries(folder.path()).size(), w.makesFolder ? 2 : 1);
     }
 }
 

@@ -16,28 +16,24 @@ const std::vector<Writer> &allWriters()
         {"Main.ini", QStringLiteral("Cannot create file %1"),
          [](const QString &path) {
              SaveMenuFile(path, 3, {QStringLiteral("Clock"), QStringLiteral("/bin/date"), {}});
-             return true;
          }},
         {"Tarn.tpl", QStringLiteral("Cannot create file %1"),
          [](const QString &path) {
              dayfile::write(path, {"1502478336#2#03#Meet Tarn", "1502478336#2#04#Done#"});
-             return true;
          }},
         {"Tarn077.usr", QStringLiteral("Unable to write to %1"),
          [](const QString &path) {
              UserFile users = UserFile::fromBytes("[Pass]\r\nAli=0011aa\r\n");
-             users.setValue(QStringLiteral("Tarn"), QStringLiteral("ffee"));
+             users.setValue(UserFile::kSection, QStringLiteral("Tarn"), QStringLiteral("ffee"));
              users.save(path);
-             return true;
          }},
         {"note.rtf", QStringLiteral("Cannot create file %1"),
          [](const QString &path) {
              QTextDocument doc;
              doc.setPlainText(QStringLiteral("A new note"));
              saveNote(path, doc);
-             return true;
          }},
-        {"quorvel-prefs.ini", QString(),
+        {"quorvel-prefs.ini", QStringLiteral("Cannot create file %1"),
          [](const QString &path) {
              // Made once: a new widget posts events, and so writes to the event loop's
              // wake-up descriptor, which a fault on write() would hit in place of the save.
@@ -46,8 +42,9 @@ const std::vector<Writer> &allWriters()
                  w->setGeometry(10, 20, 130, 60);
                  return w;
              }();
-             return TPosition(path).save(box);
-         }},
+             TPosition(path).save(box);
+         },
+         true},
     };
     return writers;
 }

@@ -6,9 +6,10 @@
 #include <vector>
 
 struct Writer {
-    const char *name;        // also the file's name in the test folder
-    QString errorFormat;     // the message, %1 the path; empty: the writer reports false
-    std::function<bool(const QString &path)> save;  // false: failed without raising
+    const char *name;     // also the file's name in the test folder
+    QString errorFormat;  // the message it raises, %1 the path
+    std::function<void(const QString &path)> save;
+    bool makesFolder = false;  // makes a missing folder before it saves
 };
 
 const std::vector<Writer> &allWriters();
