@@ -12,6 +12,7 @@
 #include "launcher/shell/controlbox.h"
 #include "launcher/common/folderchoice.h"
 #include "launcher/common/windowset.h"
+#include "platform/apperror.h"
 #include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
