@@ -8,11 +8,13 @@
 #include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "platform/background.h"
 #include "platform/bitmap.h"
 #include "platform/clocksource.h"
 #include "platform/colornumber.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/fonts.h"
+#include "platform/framearound.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/messagebox.h"
@@ -27,28 +29,6 @@ constexpr int kColumnLefts[4] = {48, 232, 417, 601};
 constexpr int kTitleLefts[4] = {48, 232, 416, 600};
 constexpr int kTitleTops[4] = {49, 48, 48, 48};
 constexpr int kMaxFontName = 31;
-
-void setColours(QWidget *w, const QColor &back, const QColor &text)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QFrame *frameAround(QWidget *parent, const QRect &r)
-{
-    auto *shape = new QFrame(parent);
-    shape->setGeometry(r);
-    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setLineWidth(1);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    shape->setPalette(pal);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return shape;
-}
 }  // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -56,7 +36,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(" Quorvel Start"));
     setFocusPolicy(Qt::StrongFocus);
-    setColours(this, QColor(192, 192, 192), Qt::black);
+    fillBackground(this, QColor(192, 192, 192), Qt::black);
     createCaptionBar();
     createMenuArea();
     showMenuSeam().set([this] { ShowMenu(); });
@@ -84,7 +64,7 @@ void TMainForm::createCaptionBar()
     Panel6->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel6->setFont(msSansSerif(16, true, FontUnit::Pixels));
-    setColours(Panel6, QColor(0, 0, 128), Qt::yellow);
+    fillBackground(Panel6, QColor(0, 0, 128), Qt::yellow);
 
     Label1 = new QLabel(Panel6);
     Label1->setGeometry(563, 6, 201, 20);
@@ -112,7 +92,7 @@ void TMainForm::createMenuArea()
     Panel5 = new QFrame(this);
     Panel5->setGeometry(0, 32, 801, 569);
     Panel5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setColours(Panel5, palette().color(QPalette::Button), Qt::black);
+    fillBackground(Panel5, palette().color(QPalette::Button), Qt::black);
 
     for (int n = 1; n <= 56; ++n) {
         auto *b = new TColorSpeedButton(Panel5);
@@ -121,10 +101,10 @@ void TMainForm::createMenuArea()
         b->setFont(msSansSerif(13, true, FontUnit::Pixels));
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
         gadgets_[n - 1] = b;
-        frameAround(Panel5, b->geometry().adjusted(-1, -1, 1, 1));
+        frameAround(Panel5, b->geometry());
     }
     // Gadget 39 carries a second, lower frame.
-    frameAround(Panel5, QRect(gadgetPlace(39) - QPoint(1, 1), QSize(163, 33)));
+    frameAround(Panel5, QRect(gadgetPlace(39), QSize(161, 31)));
 
     for (int c = 0; c < 4; ++c) {
         // The titles lie over the menu area, above the first row of gadgets.
@@ -134,7 +114,7 @@ void TMainForm::createMenuArea()
         title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         title->setAlignment(Qt::AlignCenter);
         title->setFont(msSansSerif(13, true, FontUnit::Pixels));
-        setColours(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
+        fillBackground(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
                    Qt::black);
         titles_[c] = title;
     }

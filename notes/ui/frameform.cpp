@@ -6,6 +6,7 @@
 #include "notes/core/recovery.h"
 #include "notes/core/rtfwriter.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/screen.h"
 
@@ -20,7 +21,7 @@
 TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Jotterly"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
     createMenus();
@@ -37,8 +38,7 @@ void TFrameForm::FormCreate()
 {
     // 285 x 227 outside, in the middle of the screen.
     resize(285, 227);
-    const QSize screen = screeninfo::size();
-    move((screen.width() - 285) / 2, (screen.height() - 227) / 2);
+    move(screeninfo::centred(QSize(285, 227)));
 }
 
 void TFrameForm::createMenus()
@@ -117,7 +117,11 @@ void TFrameForm::fillWindowMenu()
         QAction *a = Window1->addAction(QString(w->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setCheckable(true);
         a->setChecked(w == ClientArea->currentSubWindow());
-        connect(a, &QAction::triggered, this, [this, w] { ClientArea->setActiveSubWindow(w); });
+        connect(a, &QAction::triggered, this, [this, w] {
+            if (w->isMinimized())
+                w->showNormal();  // a note chosen from the list comes back from its icon
+            ClientArea->setActiveSubWindow(w);
+        });
     }
 }
 
@@ -146,7 +150,9 @@ void TFrameForm::Open1Click()
     const QFileInfo chosen(*path);
     openFolder_ = chosen.absolutePath();
     openName_ = chosen.fileName();
-    New1Click()->openFile(*path);
+    TEditForm *note = New1Click();
+    if (!note->openFile(*path))
+        note->close();  // opening cancelled: the empty, unchanged note goes again
 }
 
 void TFrameForm::openFiles(const QStringList &paths)
