@@ -43,9 +43,9 @@ void removeLeftovers(const QFileInfo &target)
     }
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, QByteArrayView bytes)
 {
-    const char *p = bytes.constData();
+    const char *p = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, size_t(left));
@@ -113,8 +113,8 @@ void syncFolder(const QString &folder)
 // nothing left behind, when any step fails. The file is made without a name (O_TMPFILE)
 // and named only once it is whole, so that a save killed while writing leaves nothing;
 // where the file system cannot do that, it has its name from the start.
-bool writeTemp(const QByteArray &folder, const QByteArray &temp, const QByteArray &bytes,
-               mode_t mode)
+bool writeTemp(const QByteArray &folder, const QByteArray &temp,
+               const QList<QByteArrayView> &pieces, mode_t mode)
 {
     // Created private, then given its mode whole.
     const mode_t createMode = S_IRUSR | S_IWUSR;
@@ -126,7 +126,10 @@ bool writeTemp(const QByteArray &folder, const QByteArray &temp, const QByteArra
     }
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0;
+    for (const QByteArrayView piece : pieces)
+        ok = ok && writeAll(fd, piece);
+    ok = ok && ::fsync(fd) == 0;
     if (ok && !named) {
         char self[64];
         std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
@@ -142,6 +145,12 @@ bool writeTemp(const QByteArray &folder, const QByteArray &temp, const QByteArra
 void saveFileWhole(const QString &path, const QByteArray &bytes,
                    QFileDevice::Permissions permissions)
 {
+    saveFileWhole(path, QList<QByteArrayView>{bytes}, permissions);
+}
+
+void saveFileWhole(const QString &path, const QList<QByteArrayView> &pieces,
+                   QFileDevice::Permissions permissions)
+{
     QFileInfo info(path);
     // A link is followed: the file it names is replaced, the link stays.
     if (info.isSymLink() && info.exists())
@@ -153,7 +162,7 @@ void saveFileWhole(const QString &path, const QByteArray &bytes,
     removeLeftovers(info);
     const QString tempPath = info.absoluteDir().filePath(tempPrefix(info) + QString::number(getpid()));
     const QByteArray temp = QFile::encodeName(tempPath);
-    if (!writeTemp(QFile::encodeName(info.absolutePath()), temp, bytes, modeFor(info, permissions)))
+    if (!writeTemp(QFile::encodeName(info.absolutePath()), temp, pieces, modeFor(info, permissions)))
         throw AppError::cannotCreate(path);
     if (::rename(temp.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         ::unlink(temp.constData());
