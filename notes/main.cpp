@@ -8,6 +8,7 @@
 #include "platform/printdialog.h"
 #include "platform/programicon.h"
 #include "platform/qtdialogs.h"
+#include "platform/sessionend.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -36,7 +37,17 @@ int main(int argc, char **argv)
     TFrameForm frame;
     JustOne321.setWindowToActivate(&frame);
     QObject::connect(&JustOne321, &TJustOne32::filesRequested, &frame, &TFrameForm::openFiles);
+    // The session ending asks nothing: changed notes are kept for the next start, which
+    // opens them again, and the program ends without closing its windows one by one.
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, &frame, [&frame] {
+        guarded([&frame] { frame.keepChangedNotes(); }, &frame);
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&sessionEnd, &SessionEnd::commitRequested, &frame,
+                     [&frame] { guarded([&frame] { frame.keepChangedNotes(); }, &frame); });
     frame.show();
+    guarded([&frame] { frame.reopenKeptNotes(); }, &frame);
     frame.openFiles(files);
     return app.exec();
 }

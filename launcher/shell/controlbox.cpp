@@ -219,11 +219,16 @@ void TForm1::Exit1Click()
 {
     // The program ends all the same; a place that could not be stored is told first.
     try {
-        Position1->save(this);
+        savePosition();
     } catch (const AppError &e) {
         showErrorBox(this, e.message());
     }
     QApplication::quit();
+}
+
+void TForm1::savePosition()
+{
+    Position1->save(this);
 }
 
 void TForm1::QuorvelAlarm1Alarm()

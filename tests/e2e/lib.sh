@@ -172,3 +172,14 @@ press_box_button() {
     click_at "$BOX" 30 35
     click_at "$BOX" $((66 + x)) "$y"
 }
+
+# planner_login NAME PASSWORD: types a name and password into the planner (window
+# PLANNER) and presses Enter.
+planner_login() {
+    xdotool windowactivate --sync "$PLANNER"
+    click_at "$PLANNER" $((440 + 60)) $((152 + 10))
+    xdotool type --delay 20 "$1"
+    click_at "$PLANNER" $((440 + 60)) $((184 + 10))
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+}
