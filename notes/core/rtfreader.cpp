@@ -68,7 +68,7 @@ struct CharState {
     int caps = 0;      // 1 all capitals, 2 small capitals
     int link = -1;     // index of the hyperlink target
     int footnote = 0;  // number of the footnote whose text this is
-    bool mark = false;  // a footnote's number
+    int mark = 0;  // a footnote's number: which mark of the document, from 1
     bool operator==(const CharState &) const = default;
 };
 
@@ -485,6 +485,7 @@ private:
     Picture pict_;
     int pictures_ = 0;
     int footnotes_ = 0;
+    int marks_ = 0;
 };
 
 bool RtfParser::run()
@@ -775,14 +776,14 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
         if (c.footnote == 0) {
             ++footnotes_;
             if (c.link < 0 && footnotes_ > 0) {
-                c.mark = true;
+                c.mark = ++marks_;
                 appendAscii(QByteArray::number(footnotes_));
-                c.mark = false;
+                c.mark = 0;
             }
         } else {
-            c.mark = true;
+            c.mark = ++marks_;
             appendAscii(QByteArray::number(c.footnote));
-            c.mark = false;
+            c.mark = 0;
         }
         break;
     case Op::Footnote:
@@ -1009,15 +1010,17 @@ const QTextCharFormat &RtfParser::format()
         f.setBackground(bg);
     if (c.caps != 0)
         f.setFontCapitalization(c.caps == 1 ? QFont::AllUppercase : QFont::SmallCaps);
-    if (c.vertical != 0 || c.mark)
+    if (c.vertical != 0 || c.mark != 0)
         f.setVerticalAlignment(c.vertical < 0 ? QTextCharFormat::AlignSubScript
                                               : QTextCharFormat::AlignSuperScript);
     if (c.link >= 0 && c.link < links_.size()) {
         f.setAnchor(true);
         f.setAnchorHref(links_[c.link]);
     }
-    if (c.mark)
+    if (c.mark) {
         f.setProperty(rtfformat::FootnoteMark, true);
+        f.setProperty(rtfformat::MarkInstance, c.mark);
+    }
     if (c.footnote > 0) {
         f.setProperty(rtfformat::Footnote, c.footnote);
         f.setFontOverline(true);  // sets the footnote apart from the text around it
