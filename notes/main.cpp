@@ -1,17 +1,15 @@
-// Jotterly, the notes editor: one frame per user session; a second start brings the
-// running one forward and ends.
+// Jotterly, the notes editor: one frame per graphical session; a second start brings
+// the running one forward and ends. It runs on the session's own window system.
 #include "notes/ui/frameform.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
 #include "platform/printdialog.h"
-#include "platform/x11choice.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    preferX11Platform();
     QApplication app(argc, argv);
     installFontSubstitutes();
     installPrintDialogs();

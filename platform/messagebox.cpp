@@ -4,8 +4,10 @@
 
 #include <QApplication>
 
-int appMessageBox(const QString &text, const QString &caption)
+int appMessageBox(const QString &text, const QString &caption, QWidget *owner)
 {
-    dialogs().message(QApplication::activeWindow(), text, caption, BoxIcon::Information);
+    if (!owner)
+        owner = QApplication::activeWindow();
+    dialogs().message(owner, text, caption, BoxIcon::Information);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "launcher/common/windowset.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
+#include "platform/ownedwindow.h"
 #include "platform/screen.h"
 
 #include <QCloseEvent>
@@ -64,6 +65,7 @@ TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
       alarm_(alarm)
 {
     setWindowTitle(QStringLiteral("Quorvel Start Alarm."));
+    setWindowModality(Qt::WindowModal);  // over the control box, which it disables
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(311, 97);
     createControls();
@@ -119,6 +121,8 @@ void TAlarm1::FormShow()
 {
     const QSize screen = screeninfo::size();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    // It belongs to the box, so the top-most box never covers it.
+    setWindowOwner(this, windowSet().Form1);
     enableControlBox(false);
 }
 

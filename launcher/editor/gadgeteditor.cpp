@@ -16,11 +16,13 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
+#include "platform/ownedwindow.h"
 #include "platform/screen.h"
 #include "platform/statusbar.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +92,8 @@ TForm2::TForm2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quorvel Start Editor."));
+    // It belongs to the main screen, which it keeps from being used (see FormShow).
+    setWindowModality(Qt::WindowModal);
     setFont(msSansSerif(8, false));
     createMenu();
     createTopStrip();
@@ -290,6 +294,9 @@ void TForm2::showEvent(QShowEvent *e)
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
         placed_ = true;
     }
+    // Owned by the main screen, the window manager keeps the editor above it, also
+    // after the editor's dialogs and a click on the greyed main screen.
+    setWindowOwner(this, windowSet().MainForm);
     guarded([this] { FormShow(); }, this);
 }
 
@@ -506,11 +513,22 @@ void TForm2::SaveAs1Click()
     FileDialogRequest request;
     request.filter = QStringLiteral("Quorvel Start Config Files(*.ini)|*.ini");
     request.fileName = saveDialogName_;
+    // ".ini" is added to whatever name is chosen, so the question about replacing a
+    // file is asked here, about the file that is written, not by the dialog.
+    request.confirmOverwrite = false;
     const auto chosen = dialogs().saveFile(this, request);
     if (!chosen)
         return;
     saveDialogName_ = *chosen;
-    SaveMenuFile(*chosen + QStringLiteral(".ini"), gadget_, editTexts());
+    const QString target = *chosen + QStringLiteral(".ini");
+    if (QFileInfo::exists(target)
+        && dialogs().question(this,
+                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(target).fileName()),
+                              QStringLiteral("Save As"))
+               != BoxButton::Yes)
+        return;
+    SaveMenuFile(target, gadget_, editTexts());
 }
 
 void TForm2::Exit1Click()

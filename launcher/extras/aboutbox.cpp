@@ -5,6 +5,7 @@
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
 #include "platform/guard.h"
+#include "platform/ownedwindow.h"
 #include "platform/playwav.h"
 #include "platform/screen.h"
 #include "platform/topmost.h"
@@ -58,6 +59,7 @@ TForm4::TForm4(QWidget *parent)
       TopMost1(new TTopMost(this))
 {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowModality(Qt::WindowModal);  // over the control box it is opened from
     createControls();
     connect(BitBtn3, &QPushButton::clicked, this, guard(this, [this] { BitBtn3Click(); }));
     guarded([this] { FormCreate(); }, this);
@@ -119,6 +121,7 @@ void TForm4::FormShow()
         centred_ = true;
     }
     PlayWav1->Play(programfolder::config(QStringLiteral("\\Configs\\Magic.wav")));
+    setWindowOwner(this, windowSet().Form1);
     enableWindows(false);
     TopMost1->setOnTop(true);
     raise();

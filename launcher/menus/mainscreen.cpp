@@ -37,6 +37,24 @@ void setColours(QWidget *w, const QColor &back, const QColor &text)
     w->setAutoFillBackground(true);
 }
 
+// Text drawn in yellow while the frame keeps the black of the window text.
+void yellowText(QLabel *label)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Text, Qt::yellow);
+    label->setPalette(pal);
+    label->setForegroundRole(QPalette::Text);
+}
+
+// A lowered bevel just inside a panel's single flat border, over its text.
+void loweredBevelInside(QWidget *panel)
+{
+    auto *bevel = new QFrame(panel);
+    bevel->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 QFrame *frameAround(QWidget *parent, const QRect &r)
 {
     auto *shape = new QFrame(parent);
@@ -82,11 +100,13 @@ void TMainForm::createCaptionBar()
     Panel6->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel6->setFont(msSansSerif(16, true, FontUnit::Pixels));
-    setColours(Panel6, QColor(0, 0, 128), Qt::yellow);
+    setColours(Panel6, QColor(0, 0, 128), Qt::black);  // the flat border is black
+    yellowText(Panel6);
 
     Label1 = new QLabel(Panel6);
     Label1->setGeometry(563, 6, 201, 20);
     Label1->setFont(Panel6->font());
+    yellowText(Label1);
 
     ColorSpeedButton57 = new TColorSpeedButton(this);
     ColorSpeedButton57->setObjectName(QStringLiteral("ColorSpeedButton57"));
@@ -129,11 +149,12 @@ void TMainForm::createMenuArea()
         auto *title = new QLabel(this);
         title->setObjectName(QStringLiteral("Panel%1").arg(c + 1));
         title->setGeometry(kTitleLefts[c], kTitleTops[c], 163, 33);
-        title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        title->setFrameStyle(QFrame::Box | QFrame::Plain);
         title->setAlignment(Qt::AlignCenter);
         title->setFont(msSansSerif(13, true, FontUnit::Pixels));
         setColours(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
                    Qt::black);
+        loweredBevelInside(title);
         titles_[c] = title;
     }
 }
@@ -218,8 +239,12 @@ void TMainForm::keyReleaseEvent(QKeyEvent *e)
     e->accept();
 }
 
+// However the main screen is closed ("X", a Run gadget, the window manager's close),
+// the control box takes its place.
 void TMainForm::closeEvent(QCloseEvent *e)
 {
+    if (QWidget *box = windowSet().Form1)
+        box->show();
     hide();
     e->ignore();
 }

@@ -1,14 +1,13 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/alarmdialog.h"
-#include "launcher/extras/aboutbox.h"
-#include "launcher/extras/screenblanker.h"
 #include "launcher/editor/gadgeteditor.h"
 #include "launcher/extras/aboutbox.h"
 #include "launcher/extras/screenblanker.h"
 #include "launcher/menus/mainscreen.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
+#include "launcher/shell/frontwindow.h"
 #include "launcher/common/windowset.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -56,8 +55,8 @@ void destroyWindowSet()
 
 int runLauncher(int argc, char **argv)
 {
-    preferX11Platform();
-    QApplication app(argc, argv);
+    X11FirstArguments args(argc, argv);
+    QApplication app(args.argc(), args.argv());
     app.setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
 
@@ -72,7 +71,8 @@ int runLauncher(int argc, char **argv)
     createWindowSet();
     int result = 0;
     if (!programEndRequested() && windowSet().Form1) {
-        JustOne321.setWindowToActivate(windowSet().Form1);
+        QObject::connect(&JustOne321, &TJustOne32::activationRequested,
+                         [] { bringFrontWindowForward(windowSet()); });
         windowSet().Form1->show();
         result = app.exec();
     }

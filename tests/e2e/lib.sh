@@ -65,13 +65,35 @@ start_x() {
     retry 5 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on :$n"
 }
 
-# start_wm: a small window manager, for tests that need stacking or minimising.
+# start_wm [NAME]: a real window manager on the current display, as a user has one:
+# NAME or $QS_WM (openbox, the default, or xfwm4). Every test runs under one; ctest runs
+# each script once under each. Windows are reached by clicks and windowactivate only.
 start_wm() {
-    openbox >/dev/null 2>&1 &
+    local wm=${1:-${QS_WM:-openbox}}
+    case $wm in
+        openbox) openbox --sm-disable >"$E2E_TMP/wm.out" 2>&1 & ;;
+        xfwm4)
+            start_session_bus  # its settings come from xfconfd, reached over D-Bus
+            xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.out" 2>&1 &
+            ;;
+        *) fail "no window manager $wm" ;;
+    esac
     E2E_PIDS+=($!)
     disown
-    sleep 0.5
+    retry 10 wm_running || fail "the window manager $wm did not start"
 }
+
+# start_session_bus: a private D-Bus session bus for the programs of this test.
+start_session_bus() {
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        fail "no D-Bus session bus"
+    export DBUS_SESSION_BUS_ADDRESS=${out%%$'\n'*}
+    E2E_PIDS+=("${out##*$'\n'}")
+}
+
+# wm_running: whether a window manager has taken over the screen.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # program_folder: a scratch program folder with the built programs and the sample.
 # Prints its path.
@@ -119,6 +141,26 @@ geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X $Y $WIDTH $HEIGHT"
 }
+
+# stack_index ID: the window's place in the window manager's stacking order, 0 at the
+# bottom; fails for a window the manager does not list.
+stack_index() {
+    local w i=0
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/^[^#]*# //; s/,//g'); do
+        [ "$((w))" = "$1" ] && { echo "$i"; return 0; }
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# above A B: window A is stacked above window B.
+above() {
+    local a b
+    a=$(stack_index "$1") && b=$(stack_index "$2") && [ "$a" -gt "$b" ]
+}
+
+# active_is ID: the window manager reports that window as the active one.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # click_at ID X Y [BUTTON]: clicks at a point relative to the window.
 click_at() {
