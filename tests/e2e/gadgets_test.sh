@@ -48,6 +48,7 @@ crop_gadget() {
 }
 
 start_x 1024 768
+start_wm
 dir=$(program_folder)
 mkdir -p "$dir/tools" "$dir/other tools"
 cp "$QS_TESTBIN/record-cwd" "$dir/tools/"
@@ -85,15 +86,12 @@ pass "a Menu gadget draws the other menu"
 # Shift+click opens the editor on gadget 3; Save/Close writes the new name.
 open_main_screen
 crop_gadget 3 "$E2E_TMP/before.png"
-xdotool windowfocus "$MAIN"
-sleep 0.3
 xdotool keydown shift
 click_gadget 3
 xdotool keyup shift
 EDITOR=$(wait_window "Quorvel Start Editor\\.") || fail "Shift+click did not open the editor"
 read -r _ _ _ height <<<"$(geometry "$EDITOR")"
 top=$((height - 259))  # the menu bar lies above the client area
-xdotool windowfocus "$EDITOR"
 click_at "$EDITOR" 300 $((top + 163))
 xdotool key ctrl+a
 xdotool type --delay 50 "Renamed"

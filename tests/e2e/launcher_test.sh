@@ -12,6 +12,7 @@ pixel() {
 }
 
 start_x 1024 768
+start_wm
 start_launcher
 prog=$PROG first=$LAUNCHER_PID box=$BOX
 read -r x y w h < <(geometry "$box")
@@ -46,10 +47,12 @@ pass "X closes the main screen and shows the control box"
 kill "$first"
 
 start_x 799 600
+start_wm
 small=$(program_folder)
 launch "$small" QuorvelStart
 pid=$LAST_PID
 msg=$(wait_window "Quorvel Start") || fail "no screen-size message on a 799 x 600 screen"
-xdotool windowfocus "$msg" key Return
+xdotool windowactivate --sync "$msg"
+xdotool key Return
 wait_exit "$pid" 10 || fail "the launcher did not end after the screen-size message"
 pass "a 799 x 600 screen ends the launcher after its message"

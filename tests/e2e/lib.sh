@@ -70,6 +70,11 @@ start_x() {
 # each script once under each. Windows are reached by clicks and windowactivate only.
 start_wm() {
     local wm=${1:-${QS_WM:-openbox}}
+    if ! command -v "$wm" >/dev/null; then
+        [ -n "${CI:-}" ] && fail "the window manager $wm is not installed"
+        echo "SKIP: the window manager $wm is not installed" >&2
+        exit 77
+    fi
     case $wm in
         openbox) openbox --sm-disable >"$E2E_TMP/wm.out" 2>&1 & ;;
         xfwm4)
@@ -136,10 +141,11 @@ wait_exit() { retry "${2:-10}" process_gone "$1"; }
 # wait_file PATH [SECONDS]
 wait_file() { retry "${2:-10}" test -e "$1"; }
 
-# geometry ID: prints "X Y W H" of a window.
+# geometry ID: prints "X Y W H" of a window's inside, X and Y on the screen (xdotool's
+# own answer counts the frame of some window managers twice).
 geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 
 # stack_index ID: the window's place in the window manager's stacking order, 0 at the
@@ -173,10 +179,14 @@ screenshot() {
     import -window root "$1" 2>/dev/null
 }
 
-# start_launcher: lays a scratch program folder and starts the launcher in it; sets PROG,
-# LAUNCHER_PID and BOX (the control box's window).
+# start_launcher [LEFT TOP]: lays a scratch program folder and starts the launcher in it,
+# its box at that place (else centred); sets PROG, LAUNCHER_PID and BOX (the control
+# box's window).
 start_launcher() {
     PROG=$(program_folder)
+    if [ $# -eq 2 ]; then
+        printf '[Values]\nLeft=%s\nTop=%s\n' "$1" "$2" >"$PROG/quorvel-prefs.ini"
+    fi
     launch "$PROG" QuorvelStart
     LAUNCHER_PID=$LAST_PID
     BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"

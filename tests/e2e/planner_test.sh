@@ -24,7 +24,7 @@ read -r _ _ w h <<<"$(geometry "$PLANNER")"
 pass "the planner opens from the control box and hides it"
 
 # Log in as a new user: the name box has the focus, Enter presses Enter.
-xdotool windowactivate --sync "$PLANNER" 2>/dev/null || xdotool windowfocus --sync "$PLANNER"
+xdotool windowactivate --sync "$PLANNER"
 click_at "$PLANNER" $((440 + 60)) $((152 + 10))
 xdotool type --delay 20 "Tester"
 click_at "$PLANNER" $((440 + 60)) $((184 + 10))
