@@ -525,7 +525,7 @@ void TForm2::SaveAs1Click()
         && dialogs().question(this,
                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                   .arg(QFileInfo(target).fileName()),
-                              QStringLiteral("Save As"))
+                              QStringLiteral("Confirm Save As"))
                != BoxButton::Yes)
         return;
     SaveMenuFile(target, gadget_, editTexts());
