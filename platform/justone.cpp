@@ -53,7 +53,11 @@ QString TJustOne32::serverName() const
 
 QString TJustOne32::graphicalSession()
 {
-    const QString platform = QGuiApplication::platformName();
+    return graphicalSession(QGuiApplication::platformName());
+}
+
+QString TJustOne32::graphicalSession(const QString &platform)
+{
     if (platform.startsWith(QLatin1String("wayland"))) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
         return QStringLiteral("wayland ") + display;

@@ -20,6 +20,8 @@ public:
 
     // The display this process shows its windows on, as the window system names it.
     static QString graphicalSession();
+    // The same for a given Qt platform ("xcb", "wayland", ...), read from the environment.
+    static QString graphicalSession(const QString &platform);
     ~TJustOne32() override;
 
     bool isFirst() const { return first_; }

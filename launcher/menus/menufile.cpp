@@ -34,7 +34,8 @@ void LoadMenuFile(const QString &path)
     QByteArray data;
     qsizetype lineEnds = 0;
     int failure = 0;
-    while (!file.atEnd() && lineEnds < MenuTable::kLines) {
+    // Read until a read gives nothing: files of the system report no size up front.
+    while (lineEnds < MenuTable::kLines) {
         errno = 0;
         const QByteArray chunk = file.read(1 << 16);
         if (chunk.isEmpty()) {
