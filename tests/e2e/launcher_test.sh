@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The launcher end to end: the control box appears collapsed, widens on a click on
 # its clock, opens the full-screen main screen with the menu drawn; a second start
-# ends at once while the first runs on; a screen below 800 x 600 ends the launcher
-# after its message.
+# ends at once while the first runs on, a start on another display does not; a screen
+# below 800 x 600 ends the launcher after its message.
 source "$(dirname "$0")/lib.sh"
 
 # pixel X Y: prints the colour of one screen pixel as "r,g,b".
@@ -39,6 +39,18 @@ launch "$prog" QuorvelStart
 wait_exit "$LAST_PID" 10 || fail "a second start did not end"
 kill -0 "$first" 2>/dev/null || fail "the first launcher ended too"
 pass "a second start ends while the first keeps running"
+
+# The same user on another display (another graphical session) gets a launcher of its own.
+first_display=$DISPLAY
+start_x 1024 768
+start_wm
+launch "$prog" QuorvelStart
+other=$LAST_PID
+wait_window "Quorvel StratControl Box" >/dev/null || fail "a start on another display showed no box"
+kill -0 "$other" 2>/dev/null || fail "a start on another display ended"
+kill "$other"
+export DISPLAY=$first_display
+pass "a start on another display runs beside the first"
 
 # The close button brings the control box back.
 click_at "$screen" 785 16
