@@ -37,13 +37,17 @@ void setColours(QWidget *w, const QColor &back, const QColor &text)
     w->setAutoFillBackground(true);
 }
 
-// Text drawn in yellow while the frame keeps the black of the window text.
-void yellowText(QLabel *label)
+// A single flat black border over the edge of a panel whose text has another colour
+// (a label draws its own frame in its text colour).
+void blackBorderOver(QWidget *panel)
 {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Text, Qt::yellow);
-    label->setPalette(pal);
-    label->setForegroundRole(QPalette::Text);
+    auto *border = new QFrame(panel);
+    border->setGeometry(panel->rect());
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette pal = border->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    border->setPalette(pal);
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 // A lowered bevel just inside a panel's single flat border, over its text.
@@ -97,16 +101,15 @@ void TMainForm::createCaptionBar()
 {
     Panel6 = new QLabel(this);
     Panel6->setGeometry(0, 0, 769, 33);
-    Panel6->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel6->setContentsMargins(1, 1, 1, 1);  // inside the border drawn over it
     Panel6->setFont(msSansSerif(16, true, FontUnit::Pixels));
-    setColours(Panel6, QColor(0, 0, 128), Qt::black);  // the flat border is black
-    yellowText(Panel6);
+    setColours(Panel6, QColor(0, 0, 128), Qt::yellow);
 
     Label1 = new QLabel(Panel6);
     Label1->setGeometry(563, 6, 201, 20);
     Label1->setFont(Panel6->font());
-    yellowText(Label1);
+    blackBorderOver(Panel6);
 
     ColorSpeedButton57 = new TColorSpeedButton(this);
     ColorSpeedButton57->setObjectName(QStringLiteral("ColorSpeedButton57"));

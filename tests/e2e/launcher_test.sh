@@ -33,6 +33,9 @@ sleep 0.5
 # Gadget 2 of the sample menu is teal (0,128,128); gadget 1 pale yellow.
 [ "$(pixel 200 $((32 + 90 + 4)))" = "0,128,128" ] || fail "gadget 2 not drawn teal: $(pixel 200 126)"
 [ "$(pixel 200 $((32 + 56 + 4)))" = "255,255,128" ] || fail "gadget 1 not drawn: $(pixel 200 92)"
+# Single flat black borders: the caption bar's, and column title 2's around its bevel.
+[ "$(pixel 400 0)" = "0,0,0" ] || fail "the caption bar's border is $(pixel 400 0), not black"
+[ "$(pixel 300 48)" = "0,0,0" ] || fail "column title 2's border is $(pixel 300 48), not black"
 pass "the main screen opens full-screen with the menu drawn"
 
 launch "$prog" QuorvelStart

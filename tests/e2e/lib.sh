@@ -76,16 +76,16 @@ start_wm() {
         exit 77
     fi
     case $wm in
-        openbox) openbox --sm-disable >"$E2E_TMP/wm.out" 2>&1 & ;;
+        openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
         xfwm4)
             start_session_bus  # its settings come from xfconfd, reached over D-Bus
-            xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.out" 2>&1 &
+            xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 &
             ;;
         *) fail "no window manager $wm" ;;
     esac
     E2E_PIDS+=($!)
     disown
-    retry 10 wm_running || fail "the window manager $wm did not start"
+    retry 20 wm_running || fail "the window manager $wm did not start"
 }
 
 # start_session_bus: a private D-Bus session bus for the programs of this test.

@@ -4,7 +4,7 @@
 # after another program had the focus; Alt+F4 closes each window the way its own
 # close does (the main screen and the planner give way to the box, the alarm dialog and
 # the about box enable it again, the box ends the launcher); the disabled box takes no
-# clicks and never covers the dialogs that belong to it.
+# clicks and never covers the dialogs and messages that belong to it.
 source "$(dirname "$0")/lib.sh"
 
 box_at() { geometry "$BOX" | cut -d' ' -f1,2; }
@@ -78,6 +78,16 @@ pass "the box moves by its strip, not by its clock, and a drag never toggles it"
 
 second_start "$BOX" "control box"
 pass "a second start brings the control box forward"
+
+# The box's message about a missing Jotterly belongs to the box and stands above it.
+rm -f "$PROG/Jotterly"
+press_box_button Jotterly
+MSG=$(wait_window "Quorvel Start, Reporting!") || fail "no message about the missing Jotterly"
+above "$MSG" "$BOX" || fail "the top-most box covers its message"
+xdotool windowactivate --sync "$MSG" 2>/dev/null
+xdotool key Return
+wait_gone "Quorvel Start, Reporting!" || fail "the message stayed"
+pass "the box's message stands above the box"
 
 # The alarm dialog belongs to the box: above it, while the box takes no clicks.
 press_box_button Alarm
