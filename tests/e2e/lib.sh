@@ -69,23 +69,25 @@ start_x() {
 # NAME or $QS_WM (openbox, the default, or xfwm4). Every test runs under one; ctest runs
 # each script once under each. Windows are reached by clicks and windowactivate only.
 start_wm() {
-    local wm=${1:-${QS_WM:-openbox}}
+    local wm=${1:-${QS_WM:-openbox}} attempt
     if ! command -v "$wm" >/dev/null; then
         [ -n "${CI:-}" ] && fail "the window manager $wm is not installed"
         echo "SKIP: the window manager $wm is not installed" >&2
         exit 77
     fi
-    case $wm in
-        openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-        xfwm4)
-            start_session_bus  # its settings come from xfconfd, reached over D-Bus
-            xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 &
-            ;;
-        *) fail "no window manager $wm" ;;
-    esac
-    E2E_PIDS+=($!)
-    disown
-    retry 20 wm_running || fail "the window manager $wm did not start"
+    [ "$wm" = xfwm4 ] && start_session_bus  # its settings come from xfconfd, over D-Bus
+    # A second try for a busy machine, where a manager now and then gives up at start.
+    for attempt in 1 2; do
+        case $wm in
+            openbox) openbox --sm-disable >>"$E2E_TMP/wm.log" 2>&1 & ;;
+            xfwm4) xfwm4 --compositor=off --sm-client-disable >>"$E2E_TMP/wm.log" 2>&1 & ;;
+            *) fail "no window manager $wm" ;;
+        esac
+        E2E_PIDS+=($!)
+        disown
+        retry 20 wm_running && return 0
+    done
+    fail "the window manager $wm did not start"
 }
 
 # start_session_bus: a private D-Bus session bus for the programs of this test.
