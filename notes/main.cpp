@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/justone.h"
 #include "platform/printdialog.h"
+#include "platform/qtdialogs.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     installFontSubstitutes();
+    installQtDialogs();
     installPrintDialogs();
     QApplication::setApplicationName(QStringLiteral("Jotterly"));
     setApplicationTitle(QStringLiteral("Jotterly"));  // the error box's caption

@@ -2,12 +2,9 @@
 
 #include "platform/dialogs.h"
 
-#include <QApplication>
-
 int appMessageBox(const QString &text, const QString &caption, QWidget *owner)
 {
-    if (!owner)
-        owner = QApplication::activeWindow();
-    dialogs().message(owner, text, caption, BoxIcon::Information);
+    Dialogs &d = dialogs();
+    d.message(owner ? owner : d.activeWindow(), text, caption, BoxIcon::Information);
     return 1;
 }

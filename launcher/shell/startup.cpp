@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
+#include "platform/qtdialogs.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int runLauncher(int argc, char **argv)
     QApplication app(args.argc(), args.argv());
     app.setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    installQtDialogs();
 
     TJustOne32 JustOne321(lockName());
     if (!JustOne321.isFirst()) {
