@@ -4,6 +4,7 @@
 #include "launcher/alarm/quorvelalarm.h"
 #include "launcher/alarm/updown.h"
 #include "launcher/common/windowset.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/ownedwindow.h"
@@ -66,7 +67,7 @@ TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Quorvel Start Alarm."));
     setWindowModality(Qt::WindowModal);  // over the control box, which it disables
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     setFixedSize(311, 97);
     createControls();
     connectHandlers();
@@ -119,8 +120,7 @@ void TAlarm1::closeEvent(QCloseEvent *e)
 
 void TAlarm1::FormShow()
 {
-    const QSize screen = screeninfo::size();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(screeninfo::centred(size()));
     // It belongs to the box, so the top-most box never covers it.
     setWindowOwner(this, windowSet().Form1);
     enableControlBox(false);

@@ -8,11 +8,13 @@
 #include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "platform/background.h"
 #include "platform/bitmap.h"
 #include "platform/clocksource.h"
 #include "platform/colornumber.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/fonts.h"
+#include "platform/framearound.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/messagebox.h"
@@ -28,28 +30,6 @@ constexpr int kTitleLefts[4] = {48, 232, 416, 600};
 constexpr int kTitleTops[4] = {49, 48, 48, 48};
 constexpr int kMaxFontName = 31;
 
-void setColours(QWidget *w, const QColor &back, const QColor &text)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-// A single flat black border over the edge of a panel whose text has another colour
-// (a label draws its own frame in its text colour).
-void blackBorderOver(QWidget *panel)
-{
-    auto *border = new QFrame(panel);
-    border->setGeometry(panel->rect());
-    border->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette pal = border->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    border->setPalette(pal);
-    border->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 // A lowered bevel just inside a panel's single flat border, over its text.
 void loweredBevelInside(QWidget *panel)
 {
@@ -58,19 +38,6 @@ void loweredBevelInside(QWidget *panel)
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
-
-QFrame *frameAround(QWidget *parent, const QRect &r)
-{
-    auto *shape = new QFrame(parent);
-    shape->setGeometry(r);
-    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setLineWidth(1);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    shape->setPalette(pal);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return shape;
-}
 }  // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -78,7 +45,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(" Quorvel Start"));
     setFocusPolicy(Qt::StrongFocus);
-    setColours(this, QColor(192, 192, 192), Qt::black);
+    fillBackground(this, QColor(192, 192, 192), Qt::black);
     createCaptionBar();
     createMenuArea();
     showMenuSeam().set([this] { ShowMenu(); });
@@ -106,12 +73,13 @@ void TMainForm::createCaptionBar()
     Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel6->setContentsMargins(1, 1, 1, 1);  // inside the border drawn over it
     Panel6->setFont(msSansSerif(16, true, FontUnit::Pixels));
-    setColours(Panel6, QColor(0, 0, 128), Qt::yellow);
+    fillBackground(Panel6, QColor(0, 0, 128), Qt::yellow);
 
     Label1 = new QLabel(Panel6);
     Label1->setGeometry(563, 6, 201, 20);
     Label1->setFont(Panel6->font());
-    blackBorderOver(Panel6);
+    // A label draws its own frame in its text colour: the single flat border is black.
+    frameAround(Panel6, Panel6->rect().adjusted(1, 1, -1, -1));
 
     ColorSpeedButton57 = new TColorSpeedButton(this);
     ColorSpeedButton57->setObjectName(QStringLiteral("ColorSpeedButton57"));
@@ -135,7 +103,7 @@ void TMainForm::createMenuArea()
     Panel5 = new QFrame(this);
     Panel5->setGeometry(0, 32, 801, 569);
     Panel5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setColours(Panel5, palette().color(QPalette::Button), Qt::black);
+    fillBackground(Panel5, palette().color(QPalette::Button), Qt::black);
 
     for (int n = 1; n <= 56; ++n) {
         auto *b = new TColorSpeedButton(Panel5);
@@ -144,10 +112,10 @@ void TMainForm::createMenuArea()
         b->setFont(msSansSerif(13, true, FontUnit::Pixels));
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
         gadgets_[n - 1] = b;
-        frameAround(Panel5, b->geometry().adjusted(-1, -1, 1, 1));
+        frameAround(Panel5, b->geometry());
     }
     // Gadget 39 carries a second, lower frame.
-    frameAround(Panel5, QRect(gadgetPlace(39) - QPoint(1, 1), QSize(163, 33)));
+    frameAround(Panel5, QRect(gadgetPlace(39), QSize(161, 31)));
 
     for (int c = 0; c < 4; ++c) {
         // The titles lie over the menu area, above the first row of gadgets.
@@ -157,7 +125,7 @@ void TMainForm::createMenuArea()
         title->setFrameStyle(QFrame::Box | QFrame::Plain);
         title->setAlignment(Qt::AlignCenter);
         title->setFont(msSansSerif(13, true, FontUnit::Pixels));
-        setColours(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
+        fillBackground(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
                    Qt::black);
         loweredBevelInside(title);
         titles_[c] = title;

@@ -3,8 +3,8 @@
 #include "notes/ui/editform.h"
 
 #include "notes/core/notefile.h"
-#include "notes/ui/noteicon.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/screen.h"
 
@@ -18,8 +18,7 @@
 TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Jotterly"));
-    setWindowIcon(noteIcon());
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
     createMenus();
@@ -36,8 +35,7 @@ void TFrameForm::FormCreate()
 {
     // 285 x 227 outside, in the middle of the screen.
     resize(285, 227);
-    const QSize screen = screeninfo::size();
-    move((screen.width() - 285) / 2, (screen.height() - 227) / 2);
+    move(screeninfo::centred(QSize(285, 227)));
 }
 
 void TFrameForm::createMenus()
@@ -146,6 +144,12 @@ void TFrameForm::Open1Click()
     openFolder_ = chosen.absolutePath();
     openName_ = chosen.fileName();
     New1Click()->openFile(*path);
+}
+
+void TFrameForm::openFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        guarded([&] { New1Click()->openFile(path); }, this);
 }
 
 void TFrameForm::Exit1Click()

@@ -143,6 +143,22 @@ wait_exit() { retry "${2:-10}" process_gone "$1"; }
 # wait_file PATH [SECONDS]
 wait_file() { retry "${2:-10}" test -e "$1"; }
 
+# sized_now W H: prints the id of a visible launcher window of that size, if one is up.
+sized_now() {
+    local id ww hh
+    for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
+        read -r _ _ ww hh <<<"$(geometry "$id" 2>/dev/null)"
+        [ "$ww" = "$1" ] && [ "$hh" = "$2" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# window_sized W H [SECONDS]: waits for a visible launcher window of that size; prints its id.
+window_sized() { retry "${3:-10}" sized_now "$1" "$2"; }
+
+# written_as_rtf FILE: whether the file starts as an RTF document.
+written_as_rtf() { head -c 6 "$1" | grep -q '{\\rtf1'; }
+
 # geometry ID: prints "X Y W H" of a window's inside, X and Y on the screen (xdotool's
 # own answer counts the frame of some window managers twice).
 geometry() {

@@ -87,12 +87,13 @@ TEST_F(ControlBox, ScreenCheckAtTheEdges)
     } cases[] = {{{800, 600}, false}, {{799, 600}, true}, {{800, 599}, true}};
     for (const auto &c : cases) {
         const SeamOverride caseSize(screeninfo::seam(), [s = c.screen] { return s; });
+        const SeamOverride notEnding(programEndSeam(), false);
         boxes.clear();
         TForm1 box(prefs());
         const bool asked = boxes.messages().contains(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."));
         EXPECT_EQ(asked, c.ends) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(programEndRequested(), c.ends) << c.screen.width() << "x" << c.screen.height();
     }
-    EXPECT_TRUE(programEndRequested());
 }
 
 TEST_F(ControlBox, NotesEditorButtonStartsItOrSaysWhereItShouldBe)
@@ -127,6 +128,18 @@ TEST_F(ControlBox, PlaceIsCentredFirstAndStoredOnlyByExit)
     EXPECT_EQ(again.pos(), QPoint(10, 20));
     EXPECT_EQ(again.width(), 65);
     EXPECT_FALSE(again.expanded());
+}
+
+TEST_F(ControlBox, ExitTellsWhenThePlaceCannotBeStored)
+{
+    // The position file's folder cannot be made: a file stands in its way.
+    dir.write(QStringLiteral("blocker"), "x");
+    const QString blocked = dir.file(QStringLiteral("blocker/quorvel-prefs.ini"));
+    TForm1 box(blocked);
+    box.Exit1Click();
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked()[0].text, QStringLiteral("Cannot create file %1.").arg(blocked));
+    EXPECT_EQ(boxes.asked()[0].icon, BoxIcon::Stop);
 }
 
 TEST_F(ControlBox, DamagedPositionFileGivesTheDefaultsSilently)
