@@ -29,6 +29,7 @@ TEST(JustOne, LaterStartHandsItsFilesToTheFirst)
     ASSERT_TRUE(later.activateFirst());
     ASSERT_TRUE(activated.wait(5000));
     EXPECT_EQ(files.size(), 1);
+}
 
 TEST(JustOne, OneFirstPerGraphicalSession)
 {
