@@ -70,7 +70,7 @@ dialog "Select Color" Escape
 after "Font Color"
 xdotool type "2"
 click_editor 466 163
-dialog "Select Font" Escape
+dialog "Font" Escape
 after "the font chooser"
 xdotool type "3"
 click_editor 466 187
