@@ -1,5 +1,6 @@
-// Jotterly, the notes editor: one frame per user session; a second start brings the
-// running one forward, hands it the files it was given and ends.
+// Jotterly, the notes editor: one frame per graphical session; a second start brings
+// the running one forward, hands it the files it was given and ends. It runs on the
+// session's own window system.
 #include "notes/ui/frameform.h"
 #include "platform/commandline.h"
 #include "platform/fonts.h"
@@ -9,7 +10,6 @@
 #include "platform/programicon.h"
 #include "platform/qtdialogs.h"
 #include "platform/sessionend.h"
-#include "platform/x11choice.h"
 
 #include <QApplication>
 
@@ -19,7 +19,6 @@ int main(int argc, char **argv)
                                  QStringLiteral("Notes to open (RTF or plain text)."));
     if (options.answered(argc, argv))
         return 0;
-    preferX11Platform();
     QApplication app(argc, argv);
     const QStringList files = options.files(app);
     installFontSubstitutes();

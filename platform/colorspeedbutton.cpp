@@ -61,6 +61,14 @@ void TColorSpeedButton::leaveEvent(QEvent *e)
     QAbstractButton::leaveEvent(e);
 }
 
+// A button hidden under the mouse (its window closed by its own click) gets no leave;
+// it is flat again when it is next shown, until the mouse enters it.
+void TColorSpeedButton::hideEvent(QHideEvent *e)
+{
+    hover_ = false;
+    QAbstractButton::hideEvent(e);
+}
+
 void TColorSpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -69,7 +77,7 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
 
     // A flat button: a raised edge while hovered, a sunken one while pressed.
     const bool down = isDown() || isChecked();
-    if (down || (hover_ && isEnabled())) {
+    if (down || raisedEdge()) {
         p.setPen(down ? face_.darker(160) : face_.lighter(150));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());

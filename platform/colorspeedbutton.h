@@ -29,11 +29,13 @@ public:
     QString hint() const { return toolTip(); }
 
     QSize sizeHint() const override;
+    bool raisedEdge() const { return hover_ && isEnabled(); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
+    void hideEvent(QHideEvent *) override;
 
 private:
     QColor face_;

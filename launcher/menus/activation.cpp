@@ -20,19 +20,6 @@
 namespace {
 const QString kReporting = QStringLiteral("Quorvel Start, Reporting!");
 
-#ifdef Q_OS_UNIX
-// The texts users know from the system's file errors; other codes by number.
-QString ioErrorText(int code)
-{
-    switch (code) {
-    case ENOENT: return QStringLiteral("File not found");
-    case ENOTDIR: return QStringLiteral("Path not found");
-    case EACCES: return QStringLiteral("File access denied");
-    default: return QStringLiteral("I/O error %1").arg(code);
-    }
-}
-#endif
-
 void runProgram(const QString &path)
 {
     if (const auto &backToControlBox = backToControlBoxSeam().get())
@@ -84,7 +71,7 @@ void changeWorkingFolder(const QString &folder)
 {
 #ifdef Q_OS_UNIX
     if (::chdir(QFile::encodeName(folder).constData()) != 0)
-        throw AppError(ioErrorText(errno));
+        throw AppError::ioError(errno);
 #else
     if (!QDir::setCurrent(folder))
         throw AppError(QStringLiteral("File not found"));

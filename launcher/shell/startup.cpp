@@ -1,14 +1,15 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/alarmdialog.h"
+#include "launcher/editor/gadgeteditor.h"
 #include "launcher/extras/aboutbox.h"
 #include "launcher/extras/screenblanker.h"
-#include "launcher/editor/gadgeteditor.h"
 #include "launcher/menus/mainscreen.h"
 #include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/common/folderchoice.h"
+#include "launcher/shell/frontwindow.h"
 #include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/commandline.h"
@@ -89,8 +90,8 @@ int runLauncher(int argc, char **argv)
         QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
     if (options.answered(argc, argv))
         return 0;
-    preferX11Platform();
-    QApplication app(argc, argv);
+    X11FirstArguments args(argc, argv);
+    QApplication app(args.argc(), args.argv());
     options.files(app);  // it takes no files; a wrong option ends here
     app.setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
@@ -114,7 +115,8 @@ int runLauncher(int argc, char **argv)
     createWindowSet();
     int result = 0;
     if (!programEndRequested() && windowSet().Form1) {
-        JustOne321.setWindowToActivate(windowSet().Form1);
+        QObject::connect(&JustOne321, &TJustOne32::activationRequested,
+                         [] { bringFrontWindowForward(windowSet()); });
         windowSet().Form1->show();
         result = app.exec();
     }
