@@ -19,6 +19,10 @@ TCalendar::TCalendar(QWidget *parent) : QCalendarWidget(parent)
     plain.setForeground(palette().color(QPalette::Text));
     setWeekdayTextFormat(Qt::Saturday, plain);
     setWeekdayTextFormat(Qt::Sunday, plain);
+    // The days are a table inside; a screen reader names both as the calendar.
+    setAccessibleName(tr("Calendar"));
+    if (auto *days = findChild<QTableView *>())
+        days->setAccessibleName(accessibleName());
     // The selection only changes with the date, so it is the change of the date.
     connect(this, &QCalendarWidget::selectionChanged, this, &TCalendar::changed);
 }

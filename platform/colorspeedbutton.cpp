@@ -1,8 +1,9 @@
 #include "platform/colorspeedbutton.h"
 
+#include "platform/keyboard.h"
+
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 TColorSpeedButton::TColorSpeedButton(QWidget *parent) : QAbstractButton(parent)
 {
@@ -33,6 +34,14 @@ void TColorSpeedButton::setDisabledGlyph(const QPixmap &p)
 {
     disabledGlyph_ = p;
     update();
+}
+
+void TColorSpeedButton::setHint(const QString &hint)
+{
+    setToolTip(hint);
+    setAccessibleDescription(hint);
+    if (text().isEmpty())
+        setAccessibleName(hint);
 }
 
 void TColorSpeedButton::setLayout(Layout l)
@@ -113,12 +122,18 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
         p.setPen(isEnabled() ? fontColor_ : palette().color(QPalette::Disabled, QPalette::Text));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    if (hasFocus())
+        drawFocusFrame(p, rect().adjusted(2, 2, -2, -2), face_);
+}
+
+void TColorSpeedButton::keyPressEvent(QKeyEvent *e)
+{
+    // Space is the button's own; Return and Enter press a focused button too.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
     }
+    QAbstractButton::keyPressEvent(e);
 }
 
 TColorBitBtn::TColorBitBtn(QWidget *parent) : TColorSpeedButton(parent)

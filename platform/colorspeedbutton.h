@@ -24,14 +24,16 @@ public:
     Layout layout() const { return layout_; }
     void setLayout(Layout l);
 
-    // The hint: shown as the tooltip.
-    void setHint(const QString &hint) { setToolTip(hint); }
+    // The hint: shown as the tooltip, and the name a screen reader gives a button
+    // that has no caption.
+    void setHint(const QString &hint);
     QString hint() const { return toolTip(); }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
 

@@ -6,6 +6,7 @@
 #include "launcher/common/windowset.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 
 #include <QCloseEvent>
@@ -68,6 +69,7 @@ TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
     setFixedSize(311, 97);
     createControls();
     connectHandlers();
+    closeOnEscape(this);
 }
 
 void TAlarm1::createControls()
@@ -85,6 +87,9 @@ void TAlarm1::createControls()
     Label1 = makeLabel(this, QStringLiteral("Message:-"), 8, 12);
     Label2 = makeLabel(this, QStringLiteral("24 Hour"), 91, 40);
     Label5 = makeLabel(this, QStringLiteral("59 Mins"), 165, 40);
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label5->setBuddy(Edit3);
 
     QWidget::setTabOrder(Button1, Edit1);
     QWidget::setTabOrder(Edit1, Button2);

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/keyboard.h"
 #include "platform/intconv.h"
 #include "platform/screen.h"
 #include "platform/statusbar.h"
@@ -100,6 +101,7 @@ TForm2::TForm2(QWidget *parent)
                                        QRect(0, kClientHeight - kStatusHeight, kClientWidth,
                                              kStatusHeight));
     createHelpTexts();
+    closeOnEscape(this);
 }
 
 void TForm2::createMenu()
@@ -128,6 +130,8 @@ void TForm2::createMenu()
 
 void TForm2::onClick(TColorSpeedButton *button, void (TForm2::*handler)())
 {
+    // A button that does something takes the keyboard too.
+    button->setFocusPolicy(Qt::StrongFocus);
     connect(button, &QAbstractButton::clicked, this, guard(this, [this, handler] {
         (this->*handler)();
     }));
@@ -150,6 +154,7 @@ void TForm2::createTopStrip()
     }
     ColorSpeedButton5 = control<TColorSpeedButton>(client_, "ColorSpeedButton5", QRect(3, 6, 25, 25));
     ColorSpeedButton5->setGlyph(editorpictures::floppyDisk());
+    ColorSpeedButton5->setAccessibleName(tr("Save/Close"));
     onClick(ColorSpeedButton5, &TForm2::ColorSpeedButton5Click);
 
     ColorSpeedButton1 = pictureButton("ColorSpeedButton1", QRect(408, 6, 96, 25),
@@ -175,6 +180,7 @@ void TForm2::createTitles()
         const QByteArray name = "Edit" + QByteArray::number(4 + i);
         *edits[i] = control<QLineEdit>(GroupBox1, name.constData(), QRect(lefts[i], 25, 121, 21));
         (*edits[i])->setFont(msSansSerif(8, false));
+        (*edits[i])->setAccessibleName(tr("Title of Column %1").arg(i + 1));
         limitTyping(*edits[i], 15);
     }
 }
@@ -192,6 +198,7 @@ void TForm2::createPreviewAndPaths()
         const QByteArray name = "Label" + QByteArray::number(i + 1);
         auto *label = control<QLabel>(client_, name.constData(), QRect(133, labelTops[i], 80, 13), true);
         label->setText(QString::fromLatin1(labels[i]));
+        labels_[i] = label;
     }
 
     Edit1 = control<QLineEdit>(client_, "Edit1", QRect(217, 153, 232, 21));
@@ -210,6 +217,13 @@ void TForm2::createPreviewAndPaths()
     onClick(ColorSpeedButton4, &TForm2::ColorSpeedButton4Click);
     ColorSpeedButton7 = pictureButton("ColorSpeedButton7", QRect(456, 201, 21, 21),
                                       editorpictures::folder());
+    labels_[0]->setBuddy(Edit1);
+    labels_[1]->setBuddy(Edit2);
+    labels_[2]->setBuddy(Edit3);
+    ColorSpeedButton3->setAccessibleName(tr("Gadget Preview"));
+    ColorSpeedButton6->setAccessibleName(tr("Choose Font"));
+    ColorSpeedButton4->setAccessibleName(tr("Choose Program"));
+    ColorSpeedButton7->setAccessibleName(tr("Choose Graphic"));
     onClick(ColorSpeedButton7, &TForm2::ColorSpeedButton7Click);
 }
 
@@ -264,6 +278,7 @@ void TForm2::createHelpTexts()
     for (QWidget *w : all) {
         w->setAttribute(Qt::WA_NoMousePropagation);
         if (helpTexts_.contains(w)) {
+            w->setAccessibleDescription(helpTexts_.value(w));
             w->setMouseTracking(true);
             w->installEventFilter(this);
         }

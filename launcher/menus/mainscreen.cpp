@@ -15,12 +15,14 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
+#include "platform/keyboard.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr int kColumnLefts[4] = {48, 232, 417, 601};
@@ -96,6 +98,7 @@ void TMainForm::createCaptionBar()
     ColorSpeedButton57->setFont(msSansSerif(16, true, FontUnit::Pixels));
     ColorSpeedButton57->setFontColor(Qt::yellow);
     ColorSpeedButton57->setHint(QStringLiteral("Close Main Screen."));
+    ColorSpeedButton57->setAccessibleName(ColorSpeedButton57->hint());  // rather than "X"
     connect(ColorSpeedButton57, &QAbstractButton::clicked, this,
             guard(this, [this] { ColorSpeedButton57Click(); }));
 
@@ -117,8 +120,11 @@ void TMainForm::createMenuArea()
         b->setObjectName(QStringLiteral("ColorSpeedButton%1").arg(n));
         b->setGeometry(QRect(gadgetPlace(n), QSize(161, 33)));
         b->setFont(msSansSerif(13, true, FontUnit::Pixels));
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
         gadgets_[n - 1] = b;
+        b->setAccessibleName(tr("Gadget %1").arg(n));
         frameAround(Panel5, b->geometry().adjusted(-1, -1, 1, 1));
     }
     // Gadget 39 carries a second, lower frame.
@@ -157,6 +163,15 @@ void TMainForm::FormCreate()
         requestProgramEnd();
 }
 
+// What a screen reader says of gadget n: its caption, and its column with the title.
+void TMainForm::describeGadget(int n)
+{
+    TColorSpeedButton *b = gadgets_[n - 1];
+    const int column = (n - 1) / 14 + 1;
+    b->setAccessibleName(b->text().isEmpty() ? tr("Gadget %1").arg(n) : b->text());
+    b->setAccessibleDescription(tr("Column %1: %2").arg(column).arg(titles_[column - 1]->text()));
+}
+
 void TMainForm::ShowMenu()
 {
     const MenuTable &t = menuTable();
@@ -166,6 +181,7 @@ void TMainForm::ShowMenu()
     for (int n = 1; n <= 56; ++n) {
         TColorSpeedButton *b = gadgets_[n - 1];
         b->setText(t.line(MenuTable::lineOf(n, MenuTable::GadgetName)));
+        describeGadget(n);
         b->setFaceColor(colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::BackColour)))));
         const QString face = t.line(MenuTable::lineOf(n, MenuTable::FontName));
         if (!face.isEmpty()) {
@@ -201,13 +217,61 @@ void TMainForm::FormShow()
     if (QWidget *box = windowSet().Form1)
         box->hide();
     activateWindow();
-    setFocus();
+    gadgets_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// The gadget keyboard N lands on from gadget n, or n itself at the edge of the menu.
+int TMainForm::neighbour(int n, int key)
+{
+    int next = n;
+    switch (key) {
+    case Qt::Key_Up: next = n - 1; break;
+    case Qt::Key_Down: next = n + 1; break;
+    case Qt::Key_Left: next = n - 14; break;
+    case Qt::Key_Right: next = n + 14; break;
+    default: break;
+    }
+    return next >= 1 && next <= 56 ? next : n;
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return false;
+    const auto it = std::find(gadgets_.begin(), gadgets_.end(), watched);
+    auto *key = static_cast<QKeyEvent *>(e);
+    const int k = key->key();
+    const bool arrow = neighbour(28, k) != 28;  // gadget 28 has a neighbour every way
+    if (it == gadgets_.end() || !(arrow || k == Qt::Key_F2 || isPressKey(key)))
+        return false;  // any other key reaches the window and sets the edit key flag
+    // A held arrow keeps moving; a held Enter, Space or F2 acts once.
+    if (e->type() == QEvent::KeyPress && (arrow || !key->isAutoRepeat())) {
+        const int n = int(it - gadgets_.begin()) + 1;
+        guarded([this, n, k] { GadgetKey(n, k); }, this);
+    }
+    return true;
+}
+
+// The keyboard form of a gadget click: Enter or Space activates as a plain click,
+// F2 opens the editor as a click with a key held, the arrows move among the columns.
+void TMainForm::GadgetKey(int n, int key)
+{
+    if (key == Qt::Key_F2)
+        openEditor(n);
+    else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+    else
+        gadgets_[neighbour(n, key) - 1]->setFocus(Qt::TabFocusReason);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *e)
 {
-    editstate::editKeyFlag() = 1;
     e->accept();
+    if (e->key() == Qt::Key_Escape) {
+        guarded([this] { ColorSpeedButton57Click(); }, this);
+        return;
+    }
+    editstate::editKeyFlag() = 1;
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent *e)
@@ -231,6 +295,11 @@ void TMainForm::GadgetClick(int n)
         return;
     }
     editstate::editKeyFlag() = 0;
+    openEditor(n);
+}
+
+void TMainForm::openEditor(int n)
+{
     editstate::editedGadgetNumber() = n;
     if (QWidget *editor = windowSet().Form2) {
         editor->show();

@@ -11,6 +11,7 @@
 #include "platform/colorspeedbutton.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ TMainFormer::TMainFormer(QWidget *parent)
     createViews();
     guarded([this] { FormCreate(); }, this);
     connectHandlers();
+    closeOnEscape(this);
     Edit1->setFocus();
 }
 
@@ -71,6 +73,8 @@ void TMainFormer::createCalendarPanel()
     Panel2->setAlignment(Qt::AlignCenter);
     SpeedButton1 = speedButton(Panel2, QRect(8, 4, 16, 16), plannerpictures::previousMonth());
     SpeedButton2 = speedButton(Panel2, QRect(168, 4, 16, 16), plannerpictures::nextMonth());
+    SpeedButton1->setAccessibleName(tr("Previous Month"));
+    SpeedButton2->setAccessibleName(tr("Next Month"));
     Cald = new TCalendar(Panel1);
     Cald->setGeometry(5, 33, 193, 108);
     // Days outside 1980 to 2099 have no day key, so they cannot be planned.
@@ -90,6 +94,8 @@ void TMainFormer::createLogin()
     Edit2->setGeometry(440, 184, 129, 21);
     Edit2->setEchoMode(QLineEdit::Password);
     Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+    User->setBuddy(Edit1);
+    Pass->setBuddy(Edit2);
 }
 
 void TMainFormer::createButtons()
@@ -100,6 +106,7 @@ void TMainFormer::createButtons()
     ColorSpeedButton1->setHint(QStringLiteral("Clear day Entries"));
     SpeedButton3 = speedButton(this, QRect(440, 216, 25, 25), plannerpictures::refresh());
     SpeedButton3->setToolTip(QStringLiteral("Refresh"));
+    SpeedButton3->setAccessibleName(SpeedButton3->toolTip());
     TodayBtn = new TColorBitBtn(this);
     TodayBtn->setGeometry(472, 216, 49, 25);
     TodayBtn->setText(QStringLiteral("&Today"));
@@ -121,12 +128,14 @@ void TMainFormer::createViews()
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
     TreeView1->setIndentation(19);
+    TreeView1->setAccessibleName(tr("Planned Days"));
     auto *placeholder = new QTreeWidgetItem(TreeView1, {QStringLiteral("User")});
     placeholder->setIcon(0, ImageList1[2]);
     placeholder->setData(0, TPlanning::ImageIndexRole, 2);
 
     ListView1 = new QTreeWidget(Panel3);
     ListView1->setGeometry(153, 2, 425, 172);
+    ListView1->setAccessibleName(tr("Activities"));
     ListView1->setHeaderLabels({QStringLiteral("Activity"), QStringLiteral("Date"),
                                 QStringLiteral("Hour"), QStringLiteral("Kind")});
     const int widths[] = {220, 60, 60, 65};
@@ -149,6 +158,7 @@ void TMainFormer::FormCreate()
     showDayCaption();
     Planning1 = new TPlanning(this);
     Planning1->move(2, 2);
+    Planning1->setAccessibleName(tr("Day Plan"));
     Planning1->setAuthentication(true);
     Planning1->setEnabled(false);
     Planning1->setTreeView(TreeView1);

@@ -75,6 +75,9 @@ void TForm1::createClockPanel()
     TickingClock1->setHandLengths(19, 24, 25);
     TickingClock1->setSecondPen(Qt::white);
     TickingClock1->setHandFill(Qt::yellow);
+    TickingClock1->setFocusPolicy(Qt::StrongFocus);
+    TickingClock1->setAccessibleName(tr("Clock"));
+    TickingClock1->setAccessibleDescription(tr("Shows or hides the buttons"));
     connect(TickingClock1, &TTickingClock::clicked, this, guard(this, [this] { Panel1Click(); }));
 }
 
@@ -92,6 +95,8 @@ void TForm1::createButtonPanel()
         b->setGeometry(r);
         b->setHint(QLatin1String(hint));
         b->setFaceColor(face);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, handler] { (this->*handler)(); }));
         return b;
     };
@@ -254,8 +259,22 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     PopupMenu1->popup(e->globalPos());
 }
 
+bool TForm1::event(QEvent *e)
+{
+    // The keyboard starts at the clock whenever the box becomes the active window.
+    if (e->type() == QEvent::WindowActivate)
+        TickingClock1->setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(e);
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
+    // Tabbing onto a button of the narrow box widens it, so the focus is never out of sight.
+    if (e->type() == QEvent::FocusIn && watched->parent() == Panel2 && !expanded_) {
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
+            guarded([this] { Panel1Click(); }, this);
+    }
     // A click on the clock panel's margin toggles as a click on the clock does.
     if (watched == Panel1 && e->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(e);

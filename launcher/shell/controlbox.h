@@ -43,6 +43,7 @@ public:
     void Exit1Click();
 
 protected:
+    bool event(QEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;

@@ -40,6 +40,7 @@ void TEditForm::createEditor()
 {
     Editor = new QTextEdit(this);
     Editor->setObjectName(QStringLiteral("Editor"));
+    Editor->setAccessibleName(tr("Note Text"));
     Editor->setFrameShape(QFrame::NoFrame);
     Editor->setFont(font());
     Editor->document()->setDefaultFont(font());

@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/windowchecks.h"
 
 #include <QMdiArea>
 #include <QMenuBar>
@@ -56,6 +57,14 @@ TEST_F(FrameFormTest, StartsEmptyCentredWithItsTitle)
     EXPECT_EQ(frame->size(), QSize(285, 227));
     EXPECT_EQ(frame->pos(), QPoint((1024 - 285) / 2, (768 - 227) / 2));
     EXPECT_TRUE(frame->notes().isEmpty());
+}
+
+TEST_F(FrameFormTest, EveryControlHasAName)
+{
+    EXPECT_EQ(unnamedControls(frame.get()).join(u", "_qs).toStdString(), "");
+    frame->New1Click();
+    settle();
+    EXPECT_EQ(unnamedControls(frame.get()).join(u", "_qs).toStdString(), "");
 }
 
 TEST_F(FrameFormTest, MenuBarMergesTheNoteMenusWhileANoteExists)

@@ -1,0 +1,58 @@
+// Every window of the launcher, as a screen reader and a dark desktop meet it.
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
+#include "launcher/menus/menutable.h"
+#include "launcher/shell/startup.h"
+#include "platform/screen.h"
+#include "tests/launcher/menus/menufixture.h"
+#include "tests/platform/recordingsound.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/windowchecks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class LauncherWindows : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        screeninfo::setForTests({1024, 768});
+        programfolder::resetForTests(dir.path());
+        // One gadget without a caption: it still needs a name.
+        dir.write(QStringLiteral("ConFigs/Main.ini"),
+                  MenuFixture().set(3, MenuTable::GadgetName, "").bytes());
+        createWindowSet();
+    }
+    void TearDown() override
+    {
+        destroyWindowSet();
+        screeninfo::setForTests({});
+        setSoundOutput(nullptr);
+    }
+    // The seven windows, each shown in turn as the user would see it.
+    template <typename Check>
+    void eachWindowShown(Check check)
+    {
+        const WindowSet &w = windowSet();
+        for (QWidget *window : {w.Form1, w.MainForm, w.Form2, w.MainFormer, w.Alarm1, w.Form3, w.Form4}) {
+            ASSERT_NE(window, nullptr);
+            window->show();
+            check(window);
+            window->hide();
+        }
+    }
+
+    ScratchFolder dir;
+    ScriptedDialogs &boxes = installScriptedDialogs();
+    RecordingSound &sound = installRecordingSound();
+};
+}  // namespace
+
+TEST_F(LauncherWindows, EveryControlHasAName)
+{
+    eachWindowShown([](QWidget *window) {
+        EXPECT_EQ(unnamedControls(window).join(QStringLiteral(", ")).toStdString(), "")
+            << window->windowTitle().toStdString();
+    });
+}
