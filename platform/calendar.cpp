@@ -10,10 +10,13 @@ TCalendar::TCalendar(QWidget *parent) : QCalendarWidget(parent)
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setGridVisible(false);
-    // A white page; weekends look like any other day.
+    // A white page, so its text is fixed with it whatever the desktop's colours: black
+    // days, the other months' days a grey that still reads; weekends like any other day.
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::AlternateBase, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(112, 112, 112));
     setPalette(p);
     QTextCharFormat plain;
     plain.setForeground(palette().color(QPalette::Text));

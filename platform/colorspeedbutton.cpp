@@ -18,6 +18,11 @@ void TColorSpeedButton::setFaceColor(const QColor &c)
     update();
 }
 
+QColor TColorSpeedButton::fontColor() const
+{
+    return fontColor_.isValid() ? fontColor_ : palette().color(QPalette::ButtonText);
+}
+
 void TColorSpeedButton::setFontColor(const QColor &c)
 {
     fontColor_ = c;
@@ -119,7 +124,7 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
     if (!pic.isNull())
         p.drawPixmap(picRect, pic);
     if (!caption.isEmpty()) {
-        p.setPen(isEnabled() ? fontColor_ : palette().color(QPalette::Disabled, QPalette::Text));
+        p.setPen(isEnabled() ? fontColor() : palette().color(QPalette::Disabled, QPalette::Text));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }
     if (hasFocus())

@@ -14,7 +14,8 @@ public:
 
     QColor faceColor() const { return face_; }
     void setFaceColor(const QColor &c);
-    QColor fontColor() const { return fontColor_; }
+    // The caption colour: the desktop's button text until one is set.
+    QColor fontColor() const;
     void setFontColor(const QColor &c);
 
     QPixmap glyph() const { return glyph_; }
@@ -39,7 +40,7 @@ protected:
 
 private:
     QColor face_;
-    QColor fontColor_ = Qt::black;
+    QColor fontColor_;
     QPixmap glyph_;
     QPixmap disabledGlyph_;
     Layout layout_ = Layout::GlyphLeft;

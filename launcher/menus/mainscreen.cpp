@@ -120,6 +120,7 @@ void TMainForm::createMenuArea()
         b->setObjectName(QStringLiteral("ColorSpeedButton%1").arg(n));
         b->setGeometry(QRect(gadgetPlace(n), QSize(161, 33)));
         b->setFont(msSansSerif(13, true, FontUnit::Pixels));
+        b->setFontColor(Qt::black);
         b->setFocusPolicy(Qt::TabFocus);
         b->installEventFilter(this);
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
@@ -138,8 +139,11 @@ void TMainForm::createMenuArea()
         title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         title->setAlignment(Qt::AlignCenter);
         title->setFont(msSansSerif(13, true, FontUnit::Pixels));
-        setColours(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
-                   Qt::black);
+        // The first title is silver with black text; the others take the desktop's button colours.
+        if (c == 0)
+            setColours(title, QColor(192, 192, 192), Qt::black);
+        else
+            setColours(title, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
         titles_[c] = title;
     }
 }

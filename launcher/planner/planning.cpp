@@ -93,7 +93,9 @@ void TPlanning::setupGrid()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette p = palette();
+    // The cells wear the desktop's note colours, the titles its button colours.
     p.setColor(QPalette::Base, QPalette().color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, QPalette().color(QPalette::ToolTipText));
     setPalette(p);
     setItemDelegate(delegate_);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -105,6 +107,7 @@ void TPlanning::setupGrid()
                 // Title cells: drawn like the fixed cells of a grid, never edited.
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(QPalette().color(QPalette::Button));
+                item->setForeground(QPalette().color(QPalette::ButtonText));
             }
             setItem(r, c, item);
         }

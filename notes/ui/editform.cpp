@@ -45,7 +45,9 @@ void TEditForm::createEditor()
     Editor->setFont(font());
     Editor->document()->setDefaultFont(font());
     QPalette page = Editor->palette();
+    // A yellow page: its text is black whatever the desktop's colours.
     page.setColor(QPalette::Base, QColor(255, 255, 0));
+    page.setColor(QPalette::Text, Qt::black);
     Editor->setPalette(page);
     Editor->setLineWrapMode(QTextEdit::WidgetWidth);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -67,6 +67,21 @@ TEST_F(FrameFormTest, EveryControlHasAName)
     EXPECT_EQ(unnamedControls(frame.get()).join(u", "_qs).toStdString(), "");
 }
 
+TEST_F(FrameFormTest, NotesStayReadableUnderLightAndDarkPalettes)
+{
+    const QPalette desktop = QApplication::palette();
+    for (const QPalette &palette : {lightPalette(), darkPalette()}) {
+        QApplication::setPalette(palette);
+        TFrameForm other;
+        other.show();
+        TEditForm *note = other.New1Click();
+        EXPECT_EQ(lowContrastTexts(&other).join(u"\n"_qs).toStdString(), "");
+        EXPECT_EQ(note->Editor->palette().color(QPalette::Base), QColor(255, 255, 0));
+        note->Editor->document()->setModified(false);
+    }
+    QApplication::setPalette(desktop);
+}
+
 TEST_F(FrameFormTest, MenuBarMergesTheNoteMenusWhileANoteExists)
 {
     EXPECT_EQ(barTitles(*frame), (QStringList{u"&File"_qs, u"&Window"_qs, u"About"_qs}));

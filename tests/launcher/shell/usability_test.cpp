@@ -1,8 +1,10 @@
 // Every window of the launcher, as a screen reader and a dark desktop meet it.
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "launcher/menus/mainscreen.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/shell/startup.h"
+#include "platform/colorspeedbutton.h"
 #include "platform/screen.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/platform/recordingsound.h"
@@ -10,6 +12,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/windowchecks.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,11 +25,19 @@ protected:
         // One gadget without a caption: it still needs a name.
         dir.write(QStringLiteral("ConFigs/Main.ini"),
                   MenuFixture().set(3, MenuTable::GadgetName, "").bytes());
+    }
+    // The windows pick their colours when they are made, so the desktop's palette
+    // is set first.
+    void createUnder(const QPalette &palette)
+    {
+        destroyWindowSet();
+        QApplication::setPalette(palette);
         createWindowSet();
     }
     void TearDown() override
     {
         destroyWindowSet();
+        QApplication::setPalette(desktop);
         screeninfo::setForTests({});
         setSoundOutput(nullptr);
     }
@@ -43,6 +54,7 @@ protected:
         }
     }
 
+    const QPalette desktop = QApplication::palette();
     ScratchFolder dir;
     ScriptedDialogs &boxes = installScriptedDialogs();
     RecordingSound &sound = installRecordingSound();
@@ -51,8 +63,25 @@ protected:
 
 TEST_F(LauncherWindows, EveryControlHasAName)
 {
+    createUnder(desktop);
     eachWindowShown([](QWidget *window) {
         EXPECT_EQ(unnamedControls(window).join(QStringLiteral(", ")).toStdString(), "")
             << window->windowTitle().toStdString();
     });
+}
+
+TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
+{
+    for (const auto &[palette, label] : {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
+        createUnder(palette);
+        // The gadgets and the editor's preview wear the colours of the menu file.
+        QList<QWidget *> chosen;
+        for (int n = 1; n <= 56; ++n)
+            chosen << static_cast<TMainForm *>(windowSet().MainForm)->gadget(n);
+        chosen << windowSet().Form2->findChild<QWidget *>(QStringLiteral("ColorSpeedButton3"));
+        eachWindowShown([&](QWidget *window) {
+            EXPECT_EQ(lowContrastTexts(window, chosen).join(QStringLiteral("\n")).toStdString(), "")
+                << label << " palette, " << window->windowTitle().toStdString();
+        });
+    }
 }
