@@ -5,6 +5,24 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace {
+QColor mix(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * share,
+                            a.greenF() + (b.greenF() - a.greenF()) * share,
+                            a.blueF() + (b.blueF() - a.blueF()) * share);
+}
+
+// The light and dark edges of a raised or sunken face. A black or nearly black face
+// has no darker shade, so both of its edges are greys lighter than the face.
+QColor edgeColour(const QColor &face, bool light)
+{
+    if (light)
+        return mix(face, Qt::white, 0.5);
+    return face.lightness() < 64 ? mix(face, Qt::white, 0.25) : mix(face, Qt::black, 0.4);
+}
+}  // namespace
+
 TColorSpeedButton::TColorSpeedButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -84,10 +102,11 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
     // A flat button: a raised edge while hovered, a sunken one while pressed.
     const bool down = isDown() || isChecked();
     if (down || (hover_ && isEnabled())) {
-        p.setPen(down ? face_.darker(160) : face_.lighter(150));
+        const QColor light = edgeColour(face_, true), dark = edgeColour(face_, false);
+        p.setPen(down ? dark : light);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? face_.lighter(150) : face_.darker(160));
+        p.setPen(down ? light : dark);
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }

@@ -375,7 +375,7 @@ void TForm2::setPreviewFace(const QString &fontName)
 void TForm2::loadPreviewPicture(const QString &path)
 {
     if (fileExists(path))
-        ColorSpeedButton3->setGlyph(QPixmap::fromImage(loadBitmap(path)));
+        ColorSpeedButton3->setGlyph(QPixmap::fromImage(withTransparentBackground(loadBitmap(path))));
 }
 
 void TForm2::placePicture(bool left)

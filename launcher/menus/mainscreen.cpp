@@ -201,7 +201,7 @@ void TMainForm::ShowMenu()
         const int position = strToInt(t.line(MenuTable::lineOf(n, MenuTable::GraphicPosition)));
         if (position == 0 || position == 1) {
             const QImage picture = loadBitmap(t.line(MenuTable::lineOf(n, MenuTable::GraphicPath)));
-            b->setGlyph(QPixmap::fromImage(picture));
+            b->setGlyph(QPixmap::fromImage(withTransparentBackground(picture)));
             b->setLayout(position == 0 ? TColorSpeedButton::Layout::GlyphLeft
                                        : TColorSpeedButton::Layout::GlyphRight);
         } else if (position == 2) {
