@@ -1,23 +1,16 @@
 #include "platform/clocksource.h"
 
-namespace {
-std::function<QDateTime()> &source()
-{
-    static std::function<QDateTime()> fn;
-    return fn;
-}
-}  // namespace
-
 namespace clocksource {
 
 QDateTime now()
 {
-    return source() ? source()() : QDateTime::currentDateTime();
+    return seam().get()();
 }
 
-void set(std::function<QDateTime()> fn)
+Seam<Source> &seam()
 {
-    source() = std::move(fn);
+    static Seam<Source> source([] { return QDateTime::currentDateTime(); });
+    return source;
 }
 
 }  // namespace clocksource

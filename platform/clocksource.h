@@ -1,10 +1,13 @@
 #pragma once
-// The one source of "now" for the whole program. Tests set it, so the alarm, the
-// clocks and "today" can be checked at any moment without waiting.
+// The one source of "now" for the whole program. Tests put their own in the seam, so
+// the alarm, the clocks and "today" can be checked at any moment without waiting.
+#include "platform/seam.h"
+
 #include <QDateTime>
 #include <functional>
 
 namespace clocksource {
+using Source = std::function<QDateTime()>;
 QDateTime now();
-void set(std::function<QDateTime()> source);  // an empty function restores the system clock
+Seam<Source> &seam();  // the system clock unless a test overrides it
 }  // namespace clocksource

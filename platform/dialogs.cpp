@@ -7,18 +7,6 @@
 #include <QPushButton>
 
 namespace {
-std::unique_ptr<Dialogs> &instance()
-{
-    static std::unique_ptr<Dialogs> d;
-    return d;
-}
-
-PrintDialogFunction &printDialog()
-{
-    static PrintDialogFunction fn = nullptr;
-    return fn;
-}
-
 QMessageBox::Icon toQt(BoxIcon icon)
 {
     switch (icon) {
@@ -34,14 +22,14 @@ QMessageBox::Icon toQt(BoxIcon icon)
 
 Dialogs &dialogs()
 {
-    if (!instance())
-        instance() = std::make_unique<QtDialogs>();
-    return *instance();
+    return *dialogsSeam().get();
 }
 
-void setDialogs(std::unique_ptr<Dialogs> d)
+Seam<Dialogs *> &dialogsSeam()
 {
-    instance() = std::move(d);
+    static QtDialogs qtDialogs;
+    static Seam<Dialogs *> seam(&qtDialogs);
+    return seam;
 }
 
 QString toQtFilter(const QString &pipeFilter)
@@ -126,12 +114,14 @@ std::optional<QFont> QtDialogs::font(QWidget *parent, const QFont &initial, QCol
     return f;
 }
 
-void setPrintDialogFunction(PrintDialogFunction fn)
+Seam<PrintDialogFunction> &printDialogSeam()
 {
-    printDialog() = fn;
+    static Seam<PrintDialogFunction> seam(nullptr);
+    return seam;
 }
 
 bool QtDialogs::print(QWidget *parent, QPrinter *printer, bool setupOnly)
 {
-    return printDialog() && printDialog()(parent, printer, setupOnly);
+    const PrintDialogFunction run = printDialogSeam().get();
+    return run && run(parent, printer, setupOnly);
 }

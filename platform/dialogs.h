@@ -2,11 +2,12 @@
 // Everything a person answers goes through this one interface: message boxes, the
 // error box, the file, colour, font and print dialogs and the close question. The
 // program installs QtDialogs; tests install a scripted one, so no test blocks on a box.
+#include "platform/seam.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 
 class QWidget;
@@ -41,9 +42,9 @@ public:
     virtual bool print(QWidget *parent, QPrinter *printer, bool setupOnly) = 0;
 };
 
-// The one instance the program uses. Defaults to QtDialogs.
+// The one instance the program uses: QtDialogs unless a test overrides the seam.
 Dialogs &dialogs();
-void setDialogs(std::unique_ptr<Dialogs> d);
+Seam<Dialogs *> &dialogsSeam();
 
 // Qt's own boxes and dialogs.
 class QtDialogs : public Dialogs {
@@ -61,7 +62,7 @@ public:
 // The print and printer-setup dialogs live apart (printdialog.h), so that only a
 // program that prints links the print module; until one installs them, print() says no.
 using PrintDialogFunction = bool (*)(QWidget *parent, QPrinter *printer, bool setupOnly);
-void setPrintDialogFunction(PrintDialogFunction fn);
+Seam<PrintDialogFunction> &printDialogSeam();
 
 // "Text (*.ext)|*.ext|..." to Qt's ";;"-separated name filters.
 QString toQtFilter(const QString &pipeFilter);

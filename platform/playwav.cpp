@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <memory>
 
 namespace {
 // Loads the sound module on the first sound; without it, every sound is the beep.
@@ -32,23 +33,18 @@ private:
     std::unique_ptr<SoundOutput> real_;
 };
 
-std::unique_ptr<SoundOutput> &instance()
-{
-    static std::unique_ptr<SoundOutput> output;
-    return output;
-}
 }  // namespace
 
 SoundOutput &soundOutput()
 {
-    if (!instance())
-        instance() = std::make_unique<ModuleSoundOutput>();
-    return *instance();
+    return *soundOutputSeam().get();
 }
 
-void setSoundOutput(std::unique_ptr<SoundOutput> output)
+Seam<SoundOutput *> &soundOutputSeam()
 {
-    instance() = std::move(output);
+    static ModuleSoundOutput module;
+    static Seam<SoundOutput *> seam(&module);
+    return seam;
 }
 
 bool TPlayWav::Play(const QString &fileName)

@@ -1,10 +1,11 @@
 #pragma once
 // Asynchronous .wav playback. TPlayWav decides which names are played at all; the
 // sound output underneath plays a file without waiting, or the system beep where the
-// file cannot be played. Tests install a recording output.
+// file cannot be played. Tests put a recording output in the seam.
+#include "platform/seam.h"
+
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class SoundOutput {
 public:
@@ -18,7 +19,7 @@ public:
 // loaded from the program's folder on the first sound so that start-up pays nothing
 // for the sound system; where it cannot be loaded only the beep sounds.
 SoundOutput &soundOutput();
-void setSoundOutput(std::unique_ptr<SoundOutput> output);
+Seam<SoundOutput *> &soundOutputSeam();
 
 class TPlayWav : public QObject {
     Q_OBJECT

@@ -19,5 +19,5 @@ bool runPrintDialog(QWidget *parent, QPrinter *printer, bool setupOnly)
 
 void installPrintDialogs()
 {
-    setPrintDialogFunction(&runPrintDialog);
+    printDialogSeam().set(&runPrintDialog);
 }

@@ -3,10 +3,10 @@
 #include <QProcess>
 
 namespace {
-processstarter::Starter &override()
+bool startDetached(const QString &program, const QString &workingFolder)
 {
-    static processstarter::Starter s;
-    return s;
+    // The path is the program itself, blanks included; no shell sees it.
+    return QProcess::startDetached(program, {}, workingFolder);
 }
 }  // namespace
 
@@ -14,15 +14,13 @@ namespace processstarter {
 
 bool start(const QString &program, const QString &workingFolder)
 {
-    if (override())
-        return override()(program, workingFolder);
-    // The path is the program itself, blanks included; no shell sees it.
-    return QProcess::startDetached(program, {}, workingFolder);
+    return seam().get()(program, workingFolder);
 }
 
-void setForTests(Starter s)
+Seam<Starter> &seam()
 {
-    override() = std::move(s);
+    static Seam<Starter> starter(startDetached);
+    return starter;
 }
 
 }  // namespace processstarter

@@ -1,6 +1,8 @@
 #pragma once
 // Starts a program by path, detached, without arguments; the caller never waits.
-// Tests install a recording starter.
+// Tests put a recording starter in the seam.
+#include "platform/seam.h"
+
 #include <QString>
 #include <functional>
 
@@ -8,5 +10,5 @@ namespace processstarter {
 // Returns whether the start succeeded; callers that must not look may ignore it.
 bool start(const QString &program, const QString &workingFolder = QString());
 using Starter = std::function<bool(const QString &program, const QString &workingFolder)>;
-void setForTests(Starter s);  // an empty function restores the real starter
+Seam<Starter> &seam();  // the real starter unless a test overrides it
 }  // namespace processstarter

@@ -4,10 +4,11 @@
 #include <QScreen>
 
 namespace {
-QSize &override()
+QSize primaryScreenSize()
 {
-    static QSize s;
-    return s;
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        return s->geometry().size();
+    return {};
 }
 }  // namespace
 
@@ -15,16 +16,13 @@ namespace screeninfo {
 
 QSize size()
 {
-    if (!override().isEmpty())
-        return override();
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        return s->geometry().size();
-    return {};
+    return seam().get()();
 }
 
-void setForTests(QSize s)
+Seam<Source> &seam()
 {
-    override() = s;
+    static Seam<Source> source(primaryScreenSize);
+    return source;
 }
 
 }  // namespace screeninfo

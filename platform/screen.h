@@ -1,8 +1,13 @@
 #pragma once
-// The screen's size in pixels, read from the primary screen; tests set their own.
+// The screen's size in pixels, read from the primary screen; tests put their own in the
+// seam.
+#include "platform/seam.h"
+
 #include <QSize>
+#include <functional>
 
 namespace screeninfo {
+using Source = std::function<QSize()>;
 QSize size();
-void setForTests(QSize s);  // an empty size restores the real screen
+Seam<Source> &seam();  // the primary screen unless a test overrides it
 }  // namespace screeninfo

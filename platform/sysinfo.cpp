@@ -15,12 +15,6 @@
 namespace {
 constexpr int kMaxFactLength = 50;
 
-TSysInfo32::Source &override()
-{
-    static TSysInfo32::Source source;
-    return source;
-}
-
 #ifdef Q_OS_WIN
 void collectOwner(SystemFacts &facts)
 {
@@ -99,12 +93,13 @@ SystemFacts TSysInfo32::collect()
     return facts;
 }
 
-void TSysInfo32::setSourceForTests(Source source)
+Seam<TSysInfo32::Source> &TSysInfo32::sourceSeam()
 {
-    override() = std::move(source);
+    static Seam<Source> source(collect);
+    return source;
 }
 
-TSysInfo32::TSysInfo32() : facts_(override() ? override()() : collect())
+TSysInfo32::TSysInfo32() : facts_(sourceSeam().get()())
 {
     facts_.owner.truncate(kMaxFactLength);
     facts_.organization.truncate(kMaxFactLength);

@@ -1,6 +1,9 @@
 #pragma once
 // Facts about the machine for the about box: the registered owner and organisation and
-// the physical memory, collected once when a TSysInfo32 is made. Tests install a source.
+// the physical memory, collected once when a TSysInfo32 is made. Tests put a source in
+// the seam.
+#include "platform/seam.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -26,7 +29,7 @@ public:
     // there is none) and the organisation is empty.
     static SystemFacts collect();
     using Source = std::function<SystemFacts()>;
-    static void setSourceForTests(Source source);  // an empty function restores collect()
+    static Seam<Source> &sourceSeam();  // collect() unless a test overrides it
 
 private:
     SystemFacts facts_;

@@ -6,20 +6,18 @@ WindowSet &windowSet()
     return set;
 }
 
-namespace {
-bool &endRequested()
-{
-    static bool requested = false;
-    return requested;
-}
-}  // namespace
-
 void requestProgramEnd()
 {
-    endRequested() = true;
+    programEndSeam().set(true);
 }
 
 bool programEndRequested()
 {
-    return endRequested();
+    return programEndSeam().get();
+}
+
+Seam<bool> &programEndSeam()
+{
+    static Seam<bool> requested(false);
+    return requested;
 }

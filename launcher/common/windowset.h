@@ -2,6 +2,8 @@
 // The launcher's seven windows, each created once at start-up and reachable
 // program-wide by its instance name. Rooms see each other's windows only as QWidget,
 // to show, hide, enable and disable them; the shell creates and wires them.
+#include "platform/seam.h"
+
 class QWidget;
 
 struct WindowSet {
@@ -20,3 +22,4 @@ WindowSet &windowSet();
 // it takes effect once every window exists and the event loop would begin.
 void requestProgramEnd();
 bool programEndRequested();
+Seam<bool> &programEndSeam();  // tests put false back in for each test

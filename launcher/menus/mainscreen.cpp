@@ -61,13 +61,13 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setColours(this, QColor(192, 192, 192), Qt::black);
     createCaptionBar();
     createMenuArea();
-    setShowMenuHandler([this] { ShowMenu(); });
+    showMenuSeam().set([this] { ShowMenu(); });
     guarded([this] { FormCreate(); }, this);
 }
 
 TMainForm::~TMainForm()
 {
-    setShowMenuHandler({});
+    showMenuSeam().set({});
 }
 
 QPoint TMainForm::gadgetPlace(int n)

@@ -1,20 +1,13 @@
 #include "launcher/menus/showmenu.h"
 
-namespace {
-std::function<void()> &handler()
-{
-    static std::function<void()> h;
-    return h;
-}
-}  // namespace
-
 void ShowMenu()
 {
-    if (handler())
-        handler()();
+    if (const auto &draw = showMenuSeam().get())
+        draw();
 }
 
-void setShowMenuHandler(std::function<void()> h)
+Seam<std::function<void()>> &showMenuSeam()
 {
-    handler() = std::move(h);
+    static Seam<std::function<void()>> seam;
+    return seam;
 }

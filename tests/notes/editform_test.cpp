@@ -38,7 +38,7 @@ protected:
     void type(const QString &text) { QTest::keyClicks(note->Editor, text); }
     bool isOpen() const { return frame.notes().contains(note); }
 
-    ScriptedDialogs &dlg = installScriptedDialogs();
+    ScriptedDialogs dlg;
     TFrameForm frame;
     TEditForm *note = nullptr;
     ScratchFolder dir;

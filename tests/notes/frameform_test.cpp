@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/seamoverride.h"
 #include "tests/support/windowchecks.h"
 
 #include <QMdiArea>
@@ -34,7 +35,6 @@ protected:
     void SetUp() override
     {
         setApplicationTitle(QStringLiteral("Jotterly"));
-        screeninfo::setForTests(QSize(1024, 768));
         frame = std::make_unique<TFrameForm>();
         frame->show();
     }
@@ -44,9 +44,9 @@ protected:
             n->Editor->document()->setModified(false);
         frame.reset();
         settle();
-        screeninfo::setForTests({});
     }
-    ScriptedDialogs &dlg = installScriptedDialogs();
+    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    ScriptedDialogs dlg;
     std::unique_ptr<TFrameForm> frame;
     ScratchFolder dir;
 };

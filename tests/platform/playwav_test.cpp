@@ -29,13 +29,12 @@ TEST(PlayWav, PlaysOnlyWavNamesOfAtMost250Characters)
         {"empty", QString(), false},
     };
     for (const NameCase &c : cases) {
-        RecordingSound &sound = installRecordingSound();
+        RecordingSound sound;
         TPlayWav player;
         EXPECT_EQ(player.Play(c.name), c.played) << c.label;
         EXPECT_EQ(sound.played, c.played ? QStringList{c.name} : QStringList{}) << c.label;
         EXPECT_EQ(sound.beeps, 0) << c.label;
     }
-    setSoundOutput(nullptr);
 }
 
 // The real output with the beep counted instead of sounded.

@@ -1,6 +1,8 @@
 #pragma once
-// A sound output that plays nothing and records what it was asked to play.
+// A sound output that plays nothing and records what it was asked to play. While one
+// exists it is the program's sound output; the previous one comes back when it goes.
 #include "platform/playwav.h"
+#include "tests/support/seamoverride.h"
 
 #include <QStringList>
 
@@ -11,13 +13,7 @@ public:
 
     QStringList played;
     int beeps = 0;
-};
 
-// Installs a fresh RecordingSound as the program's sound output and returns it.
-inline RecordingSound &installRecordingSound()
-{
-    auto sound = std::make_unique<RecordingSound>();
-    RecordingSound &ref = *sound;
-    setSoundOutput(std::move(sound));
-    return ref;
-}
+private:
+    SeamOverride<SoundOutput *> installed_{soundOutputSeam(), this};
+};

@@ -1,4 +1,5 @@
 #include "platform/sysinfo.h"
+#include "tests/support/seamoverride.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,9 @@ TEST(Meminfo, GivesTotalBytesAndTheRoundedShareInUse)
 TEST(SysInfo32, KeepsTheFactsOfItsCreationCutTo50Characters)
 {
     SystemFacts facts{QString(60, QLatin1Char('o')), QString(51, QLatin1Char('g')), 4096, 7};
-    TSysInfo32::setSourceForTests([&] { return facts; });
+    const SeamOverride source(TSysInfo32::sourceSeam(), [&] { return facts; });
     const TSysInfo32 info;
     facts.totalPhysicalBytes = 1;  // a later change is not seen
-    TSysInfo32::setSourceForTests({});
 
     EXPECT_EQ(info.RegisteredOwner(), QString(50, QLatin1Char('o')));
     EXPECT_EQ(info.RegisteredOrganization(), QString(50, QLatin1Char('g')));

@@ -82,11 +82,3 @@ bool ScriptedDialogs::print(QWidget *, QPrinter *printer, bool setupOnly)
         onPrint(printer);
     return true;
 }
-
-ScriptedDialogs &installScriptedDialogs()
-{
-    auto d = std::make_unique<ScriptedDialogs>();
-    ScriptedDialogs &ref = *d;
-    setDialogs(std::move(d));
-    return ref;
-}

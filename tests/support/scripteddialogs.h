@@ -1,7 +1,9 @@
 #pragma once
 // A Dialogs that records every question and answers from a script, so no test ever
-// blocks on a modal box. Unscripted boxes answer OK / Cancel.
+// blocks on a modal box. Unscripted boxes answer OK / Cancel. While one exists it is the
+// program's dialogs; the previous ones come back when it goes.
 #include "platform/dialogs.h"
+#include "tests/support/seamoverride.h"
 
 #include <QList>
 #include <deque>
@@ -41,9 +43,7 @@ public:
 
 private:
     Answer next();
+    SeamOverride<Dialogs *> installed_{dialogsSeam(), this};
     QList<AskedBox> asked_;
     std::deque<Answer> answers_;
 };
-
-// Installs a fresh ScriptedDialogs as the program's dialogs and returns it.
-ScriptedDialogs &installScriptedDialogs();

@@ -47,8 +47,6 @@ protected:
     {
         windowSet() = {};
         alarmMessage().clear();
-        setDialogs(nullptr);
-        setSoundOutput(nullptr);
     }
 
     static void click(TUpDown *arrows, bool up, int times = 1)
@@ -75,8 +73,8 @@ protected:
 
     ScratchFolder folder;
     QString soundFile;
-    ScriptedDialogs &boxes = installScriptedDialogs();
-    RecordingSound &sound = installRecordingSound();
+    ScriptedDialogs boxes;
+    RecordingSound sound;
     QWidget controlBox;
     TQuorvelAlarm alarm;
     TPlayWav player;

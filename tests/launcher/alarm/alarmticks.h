@@ -3,6 +3,7 @@
 // timer would while it is active, without waiting.
 #include "launcher/alarm/quorvelalarm.h"
 #include "platform/clocksource.h"
+#include "tests/support/seamoverride.h"
 
 #include <QDateTime>
 
@@ -16,9 +17,8 @@ inline QDateTime at(int hour, int min, int sec, int msec = 0, int day = 12)
 inline void tickThrough(TQuorvelAlarm &alarm, const QDateTime &from, int seconds)
 {
     QDateTime now = from;
-    clocksource::set([&now] { return now; });
+    const SeamOverride clock(clocksource::seam(), [&now] { return now; });
     for (int i = 0; i < seconds; ++i, now = now.addSecs(1))
         if (alarm.Active())
             alarm.Timer1Timer();
-    clocksource::set({});
 }

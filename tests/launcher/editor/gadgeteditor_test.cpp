@@ -10,6 +10,7 @@
 #include "platform/statusbar.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/seamoverride.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,14 +47,12 @@ protected:
     {
         programfolder::resetForTests(scratch.path());
         windowSet().MainForm = &mainScreen;
-        setShowMenuHandler([this] { ++drawn; });
         menuTable() = MenuTable();
         writeMenu(plainMenu());
     }
     void TearDown() override
     {
         QDir::setCurrent(savedCwd);
-        setShowMenuHandler({});
         windowSet().MainForm = nullptr;
     }
     void writeMenu(const QList<QByteArray> &lines)
@@ -107,11 +106,12 @@ protected:
         return path;
     }
 
-    ScriptedDialogs &boxes = installScriptedDialogs();
+    ScriptedDialogs boxes;
     ScratchFolder scratch;
     QString savedCwd = QDir::currentPath();
     QWidget mainScreen;
     int drawn = 0;
+    SeamOverride<std::function<void()>> showMenu{showMenuSeam(), [this] { ++drawn; }};
     TForm2 editor;
 };
 

@@ -1,6 +1,7 @@
 // The status bar's date and time panel.
 #include "platform/clocksource.h"
 #include "platform/statusbar.h"
+#include "tests/support/seamoverride.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,11 @@ TEST(StatusBarDateTime, ShortDateThenHoursAndMinutesThenTheMarkInLowerCase)
 TEST(StatusBar, ShowsTheClockSourcesTimeAndKeepsTheHelpText)
 {
     const QDateTime when(QDate(2024, 3, 5), QTime(15, 7, 0));
-    clocksource::set([when] { return when; });
+    const SeamOverride clock(clocksource::seam(), [when] { return when; });
     TpsiStatusBar bar;
     EXPECT_EQ(bar.dateTimePanelText(), TpsiStatusBar::dateTimeText(when));
     EXPECT_TRUE(bar.helpText().isEmpty());
     bar.setHelpText(QStringLiteral("help"));
     EXPECT_EQ(bar.helpText(), QStringLiteral("help"));
-    clocksource::set({});
 }
 }  // namespace

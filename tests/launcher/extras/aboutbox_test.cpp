@@ -17,8 +17,6 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // for "32,768"
-        TSysInfo32::setSourceForTests(
-            [] { return SystemFacts{QStringLiteral("Ada Byron"), QString(), 33554432, 42}; });
         programfolder::resetForTests(folder.path());
         magic = folder.write(QStringLiteral("ConFigs/Magic.wav"), "RIFF");
         WindowSet &w = windowSet();
@@ -33,9 +31,7 @@ protected:
     {
         about.reset();
         windowSet() = {};
-        TSysInfo32::setSourceForTests({});
         QLocale::setDefault(savedLocale);
-        setSoundOutput(nullptr);
     }
 
     int enabledCount() const
@@ -47,7 +43,10 @@ protected:
     const QLocale savedLocale;
     ScratchFolder folder;
     QString magic;
-    RecordingSound &sound = installRecordingSound();
+    SeamOverride<TSysInfo32::Source> facts{TSysInfo32::sourceSeam(), [] {
+        return SystemFacts{QStringLiteral("Ada Byron"), QString(), 33554432, 42};
+    }};
+    RecordingSound sound;
     QWidget windows[5];
     std::unique_ptr<TForm4> about;
 };

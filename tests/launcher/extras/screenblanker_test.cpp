@@ -1,5 +1,6 @@
 #include "launcher/extras/screenblanker.h"
 #include "platform/screen.h"
+#include "tests/support/seamoverride.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -10,8 +11,7 @@ namespace {
 
 class ScreenBlanker : public ::testing::Test {
 protected:
-    void SetUp() override { screeninfo::setForTests(QSize(1024, 768)); }
-    void TearDown() override { screeninfo::setForTests({}); }
+    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
 
     // A pointer report as the window system gives it, without a button.
     static void report(QWidget &w, QPoint at)
@@ -25,7 +25,7 @@ protected:
 TEST_F(ScreenBlanker, CoversTheScreenAsSizedAtStartUpWithoutAPointer)
 {
     TForm3 blanker;
-    screeninfo::setForTests(QSize(640, 480));  // a later change is not followed
+    const SeamOverride later(screeninfo::seam(), [] { return QSize(640, 480); });  // not followed
     blanker.show();
     EXPECT_EQ(blanker.geometry(), QRect(0, 0, 1024, 768));
     EXPECT_TRUE(blanker.windowFlags().testFlag(Qt::FramelessWindowHint));

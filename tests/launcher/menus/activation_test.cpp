@@ -8,6 +8,7 @@
 #include "platform/processstarter.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/seamoverride.h"
 
 #include <QDir>
 #include <QWidget>
@@ -31,19 +32,12 @@ protected:
         screen.show();
         windowSet().Form1 = &box;
         windowSet().MainForm = &screen;
-        processstarter::setForTests([this](const QString &program, const QString &folder) {
-            started.append({program, folder, QDir::currentPath()});
-            return true;
-        });
-        setShowMenuHandler([this] { ++drawn; });
         menuTable() = MenuTable();
         QDir::setCurrent(scratch.path());
     }
     void TearDown() override
     {
         QDir::setCurrent(savedCwd);
-        processstarter::setForTests({});
-        setShowMenuHandler({});
         windowSet().Form1 = nullptr;
         windowSet().MainForm = nullptr;
     }
@@ -55,12 +49,18 @@ protected:
     }
     void click() { ActivateGadget(MenuTable::lineOf(3, MenuTable::StartMode)); }
 
-    ScriptedDialogs &boxes = installScriptedDialogs();
+    ScriptedDialogs boxes;
     ScratchFolder scratch;
     QString savedCwd = QDir::currentPath();
     QWidget box, screen;
     QList<Started> started;
     int drawn = 0;
+    SeamOverride<processstarter::Starter> starter{
+        processstarter::seam(), [this](const QString &program, const QString &folder) {
+            started.append({program, folder, QDir::currentPath()});
+            return true;
+        }};
+    SeamOverride<std::function<void()>> showMenu{showMenuSeam(), [this] { ++drawn; }};
 };
 
 TEST_F(Activation, RunStartsTheProgramInItsOwnFolderAndStepsBackToTheControlBox)
@@ -124,7 +124,8 @@ TEST_F(Activation, RunWithoutAFileReportsItAndChangesNothing)
 
 TEST_F(Activation, AProgramThatFailsToStartSaysNothing)
 {
-    processstarter::setForTests([](const QString &, const QString &) { return false; });
+    const SeamOverride failing(processstarter::seam(),
+                               [](const QString &, const QString &) { return false; });
     gadget(QStringLiteral("Run"), scratch.write(QStringLiteral("not a program"), "text"));
     click();
     EXPECT_TRUE(boxes.asked().isEmpty());

@@ -39,13 +39,11 @@ protected:
         menuTable() = MenuTable();
         editstate::editKeyFlag() = 0;
         editstate::editedGadgetNumber() = 0;
-        screeninfo::setForTests({1024, 768});
         red = dir.write(QStringLiteral("red.bmp"), bmpBytes(Qt::red));
         blue = dir.write(QStringLiteral("blue.bmp"), bmpBytes(Qt::blue));
     }
     void TearDown() override
     {
-        screeninfo::setForTests({});
         windowSet() = WindowSet();
     }
     // A start menu with pictures on gadgets 1 and 2, then the screen that loads it.
@@ -64,7 +62,9 @@ protected:
         return m;
     }
     ScratchFolder dir;
-    ScriptedDialogs &boxes = installScriptedDialogs();
+    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<bool> programEnd{programEndSeam(), false};
+    ScriptedDialogs boxes;
     QString red, blue;
 };
 }  // namespace

@@ -14,7 +14,7 @@ class MenuFileLoad : public testing::Test {
 protected:
     void SetUp() override { menuTable() = MenuTable(); }
     ScratchFolder dir;
-    ScriptedDialogs &boxes = installScriptedDialogs();
+    ScriptedDialogs boxes;
 };
 }  // namespace
 

@@ -20,23 +20,22 @@ protected:
         QDir::setCurrent(folder.path());
         setToday(QDate(2024, 12, 14));
         passwordrecord::setIterationsForTests(1000);
-        boxes = &installScriptedDialogs();
     }
     void TearDown() override
     {
         passwordrecord::setIterationsForTests(0);
-        clocksource::set({});
         QDir::setCurrent(savedFolder);
         QLocale::setDefault(savedLocale);
     }
-    void setToday(QDate d)
-    {
-        clocksource::set([d] { return QDateTime(d, QTime(10, 0)); });
-    }
+    void setToday(QDate d) { today = d; }
     QByteArray file(const char *name) const { return folder.read(name); }
 
     ScratchFolder folder;
-    ScriptedDialogs *boxes = nullptr;
+    QDate today;
+    SeamOverride<clocksource::Source> clock{clocksource::seam(),
+                                            [this] { return QDateTime(today, QTime(10, 0)); }};
+    ScriptedDialogs dialogs;
+    ScriptedDialogs *boxes = &dialogs;
     QString savedFolder;
     QLocale savedLocale;
 };

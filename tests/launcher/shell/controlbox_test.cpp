@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/seamoverride.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,24 +20,24 @@ class ControlBox : public testing::Test {
 protected:
     void SetUp() override
     {
-        screeninfo::setForTests({1024, 768});
         programfolder::resetForTests(dir.path());
-        processstarter::setForTests([this](const QString &program, const QString &) {
-            started << program;
-            return true;
-        });
     }
     void TearDown() override
     {
-        screeninfo::setForTests({});
-        processstarter::setForTests({});
         windowSet() = WindowSet();
     }
     QString prefs() const { return dir.file(QStringLiteral("quorvel-prefs.ini")); }
 
     ScratchFolder dir;
-    ScriptedDialogs &boxes = installScriptedDialogs();
+    ScriptedDialogs boxes;
     QStringList started;
+    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<processstarter::Starter> starter{
+        processstarter::seam(), [this](const QString &program, const QString &) {
+            started << program;
+            return true;
+        }};
+    SeamOverride<bool> programEnd{programEndSeam(), false};
 };
 }  // namespace
 
@@ -116,7 +117,7 @@ TEST_F(ControlBox, ScreenCheckAtTheEdges)
         bool ends;
     } cases[] = {{{800, 600}, false}, {{799, 600}, true}, {{800, 599}, true}};
     for (const auto &c : cases) {
-        screeninfo::setForTests(c.screen);
+        const SeamOverride screenSize(screeninfo::seam(), [s = c.screen] { return s; });
         boxes.clear();
         TForm1 box(prefs());
         const bool asked = boxes.messages().contains(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."));

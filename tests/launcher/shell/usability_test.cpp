@@ -10,6 +10,7 @@
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/seamoverride.h"
 #include "tests/support/windowchecks.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@ class LauncherWindows : public testing::Test {
 protected:
     void SetUp() override
     {
-        screeninfo::setForTests({1024, 768});
         programfolder::resetForTests(dir.path());
         // One gadget without a caption: it still needs a name.
         dir.write(QStringLiteral("ConFigs/Main.ini"),
@@ -38,8 +38,6 @@ protected:
     {
         destroyWindowSet();
         QApplication::setPalette(desktop);
-        screeninfo::setForTests({});
-        setSoundOutput(nullptr);
     }
     // The seven windows, each shown in turn as the user would see it.
     template <typename Check>
@@ -56,8 +54,9 @@ protected:
 
     const QPalette desktop = QApplication::palette();
     ScratchFolder dir;
-    ScriptedDialogs &boxes = installScriptedDialogs();
-    RecordingSound &sound = installRecordingSound();
+    ScriptedDialogs boxes;
+    RecordingSound sound;
+    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
 };
 }  // namespace
 
