@@ -34,6 +34,16 @@ QFrame *panel(QWidget *parent, const QRect &place, QFrame::Shadow shadow)
     return p;
 }
 
+// The width the locale's widest short date takes: the 28th of any month.
+int widestShortDate(const QFontMetrics &fm)
+{
+    const plannerdates::Formatter format;
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, fm.horizontalAdvance(format.shortDate(QDate(2026, month, 28))));
+    return widest;
+}
+
 QToolButton *speedButton(QWidget *parent, const QRect &place, const QPixmap &picture)
 {
     auto *b = new QToolButton(parent);
@@ -138,7 +148,11 @@ void TMainFormer::createViews()
     ListView1->setAccessibleName(tr("Activities"));
     ListView1->setHeaderLabels({QStringLiteral("Activity"), QStringLiteral("Date"),
                                 QStringLiteral("Hour"), QStringLiteral("Kind")});
-    const int widths[] = {220, 60, 60, 65};
+    int widths[] = {220, 60, 60, 65};
+    // The Date column is as wide as the locale's longest date needs; Activity gives the room.
+    const int dateWidth = std::max(widths[1], widestShortDate(ListView1->fontMetrics()) + 12);
+    widths[0] -= dateWidth - widths[1];
+    widths[1] = dateWidth;
     for (int i = 0; i < 4; ++i)
         ListView1->setColumnWidth(i, widths[i]);
     ListView1->setRootIsDecorated(false);
@@ -147,6 +161,8 @@ void TMainFormer::createViews()
     ListView1->setIconSize(QSize(32, 16));
     ListView1->setSortingEnabled(true);
     ListView1->sortByColumn(0, Qt::AscendingOrder);
+    // The rows stay in order of their Activity; a header click does not sort by another column.
+    ListView1->header()->setSectionsClickable(false);
 
     Splitter1 = new TSplitter(Panel3);
     Splitter1->setGeometry(150, 2, 5, 172);

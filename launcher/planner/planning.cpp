@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -22,11 +23,19 @@
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
     {
-        editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A plain line edit: the default one widens with its text over the next cells.
+        auto *line = new QLineEdit(parent);
+        line->setFrame(false);
+        editor = line;
         return editor;
+    }
+    void updateEditorGeometry(QWidget *e, const QStyleOptionViewItem &option,
+                              const QModelIndex &) const override
+    {
+        e->setGeometry(option.rect);
     }
     mutable QPointer<QWidget> editor;
 };
@@ -37,8 +46,11 @@ constexpr int kRows = 13;
 
 QStringList defaultColumnTitles()
 {
-    return {QStringLiteral(" Hour"), QStringLiteral(" Meetings"), QStringLiteral(" Tasks"),
-            QStringLiteral(" Projects"), QStringLiteral(" Phone")};
+    return {QStringLiteral(" Hour"),
+            QStringLiteral(" Meetings"),
+            QStringLiteral(" Tasks"),
+            QStringLiteral(" Projects"),
+            QStringLiteral(" Phone")};
 }
 
 QStringList defaultRowTitles()
