@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/justone.h"
 #include "platform/printdialog.h"
+#include "platform/translations.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     installFontSubstitutes();
     installPrintDialogs();
+    installTranslations(QStringLiteral("jotterly"));
     QApplication::setApplicationName(QStringLiteral("Jotterly"));
     setApplicationTitle(QStringLiteral("Jotterly"));  // the error box's caption
     TJustOne32 JustOne321(QStringLiteral("Jotterly"));

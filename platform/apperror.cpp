@@ -1,13 +1,15 @@
 #include "platform/apperror.h"
 
+#include <QCoreApplication>
+
 AppError::AppError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
 
 AppError AppError::cannotOpen(const QString &path)
 {
-    return AppError(QStringLiteral("Cannot open file %1").arg(path));
+    return AppError(QCoreApplication::translate("AppError", "Cannot open file %1").arg(path));
 }
 
 AppError AppError::cannotCreate(const QString &path)
 {
-    return AppError(QStringLiteral("Cannot create file %1").arg(path));
+    return AppError(QCoreApplication::translate("AppError", "Cannot create file %1").arg(path));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/apperror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 QImage loadBitmap(const QString &path)
@@ -15,7 +16,7 @@ QImage loadBitmap(const QString &path)
         throw AppError::cannotOpen(path);
     QImage image;
     if (!bytes.startsWith("BM") || !image.loadFromData(bytes, "BMP") || image.isNull())
-        throw AppError(QStringLiteral("Bitmap image is not valid"));
+        throw AppError(QCoreApplication::translate("AppError", "Bitmap image is not valid"));
     return image;
 }
 

@@ -59,10 +59,10 @@ void frameAround(QWidget *parent, const QRect &r)
 }
 
 QRadioButton *radio(QWidget *parent, QButtonGroup *group, int id, const char *name,
-                    const char *caption, const QPoint &at, bool bold)
+                    const QString &caption, const QPoint &at, bool bold)
 {
     auto *r = control<QRadioButton>(parent, name, QRect(at, QSize(64, 17)), bold);
-    r->setText(QString::fromLatin1(caption));
+    r->setText(caption);
     group->addButton(r, id);
     return r;
 }
@@ -90,7 +90,7 @@ TForm2::TForm2(QWidget *parent)
       fontDialogFont_(msSansSerif(8, false))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Quorvel Start Editor."));
+    setWindowTitle(tr("Quorvel Start Editor."));
     setFont(msSansSerif(8, false));
     createMenu();
     createTopStrip();
@@ -107,11 +107,11 @@ TForm2::TForm2(QWidget *parent)
 void TForm2::createMenu()
 {
     MainMenu1 = new QMenuBar(this);
-    QMenu *file = MainMenu1->addMenu(QStringLiteral("&File"));
-    Save1 = file->addAction(QStringLiteral("Save/Close"));
-    SaveAs1 = file->addAction(QStringLiteral("Save As..."));
+    QMenu *file = MainMenu1->addMenu(tr("&File"));
+    Save1 = file->addAction(tr("Save/Close"));
+    SaveAs1 = file->addAction(tr("Save As..."));
     file->addSeparator();
-    Exit1 = file->addAction(QStringLiteral("Exit"));
+    Exit1 = file->addAction(tr("Exit"));
     Save1->setObjectName(QStringLiteral("Save1"));
     SaveAs1->setObjectName(QStringLiteral("SaveAs1"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
@@ -159,13 +159,13 @@ void TForm2::createTopStrip()
 
     ColorSpeedButton1 = pictureButton("ColorSpeedButton1", QRect(408, 6, 96, 25),
                                       editorpictures::palette());
-    ColorSpeedButton1->setText(QStringLiteral("Back Color"));
+    ColorSpeedButton1->setText(tr("Back Color"));
     ColorSpeedButton1->setLayout(TColorSpeedButton::Layout::GlyphRight);
     onClick(ColorSpeedButton1, &TForm2::ColorSpeedButton1Click);
 
     ColorSpeedButton2 = pictureButton("ColorSpeedButton2", QRect(505, 6, 96, 25),
                                       editorpictures::palette());
-    ColorSpeedButton2->setText(QStringLiteral("Font Color"));
+    ColorSpeedButton2->setText(tr("Font Color"));
     ColorSpeedButton2->setLayout(TColorSpeedButton::Layout::GlyphRight);
     onClick(ColorSpeedButton2, &TForm2::ColorSpeedButton2Click);
 }
@@ -173,7 +173,7 @@ void TForm2::createTopStrip()
 void TForm2::createTitles()
 {
     GroupBox1 = control<QGroupBox>(client_, "GroupBox1", QRect(9, 40, 584, 57), true);
-    GroupBox1->setTitle(QStringLiteral("Colum Titles"));
+    GroupBox1->setTitle(tr("Colum Titles"));
     QLineEdit **edits[] = {&Edit4, &Edit5, &Edit6, &Edit7};
     const int lefts[] = {33, 161, 291, 435};
     for (int i = 0; i < 4; ++i) {
@@ -192,12 +192,12 @@ void TForm2::createPreviewAndPaths()
                                                    QRect(248, 112, 161, 33));
     ColorSpeedButton3->setFont(msSansSerif(10, true));
 
-    const char *labels[] = {"Gadget Name", "Files Path", "Graphic Path"};
+    const QString labels[] = {tr("Gadget Name"), tr("Files Path"), tr("Graphic Path")};
     const int labelTops[] = {162, 184, 208};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "Label" + QByteArray::number(i + 1);
         auto *label = control<QLabel>(client_, name.constData(), QRect(133, labelTops[i], 80, 13), true);
-        label->setText(QString::fromLatin1(labels[i]));
+        label->setText(labels[i]);
         labels_[i] = label;
     }
 
@@ -230,21 +230,21 @@ void TForm2::createPreviewAndPaths()
 void TForm2::createGroups()
 {
     RadioGroup1 = control<QGroupBox>(client_, "RadioGroup1", QRect(9, 128, 104, 97), true);
-    RadioGroup1->setTitle(QStringLiteral(" Graphic "));
+    RadioGroup1->setTitle(tr(" Graphic "));
     graphicGroup_ = new QButtonGroup(this);
-    RadioButton1 = radio(client_, graphicGroup_, 0, "RadioButton1", "Left", {37, 148}, true);
-    RadioButton2 = radio(client_, graphicGroup_, 1, "RadioButton2", "Right", {37, 172}, true);
-    RadioButton3 = radio(client_, graphicGroup_, 2, "RadioButton3", "None", {37, 196}, true);
+    RadioButton1 = radio(client_, graphicGroup_, 0, "RadioButton1", tr("Left"), {37, 148}, true);
+    RadioButton2 = radio(client_, graphicGroup_, 1, "RadioButton2", tr("Right"), {37, 172}, true);
+    RadioButton3 = radio(client_, graphicGroup_, 2, "RadioButton3", tr("None"), {37, 196}, true);
     connect(RadioButton1, &QRadioButton::clicked, this, guard(this, [this] { RadioButton1Click(); }));
     connect(RadioButton2, &QRadioButton::clicked, this, guard(this, [this] { RadioButton2Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this, guard(this, [this] { RadioButton3Click(); }));
 
     GroupBox2 = control<QGroupBox>(client_, "GroupBox2", QRect(489, 128, 104, 97), true);
-    GroupBox2->setTitle(QStringLiteral(" Start Mode "));
+    GroupBox2->setTitle(tr(" Start Mode "));
     startModeGroup_ = new QButtonGroup(this);
-    RadioButton4 = radio(GroupBox2, startModeGroup_, 0, "RadioButton4", "Run", {28, 20}, false);
-    RadioButton5 = radio(GroupBox2, startModeGroup_, 1, "RadioButton5", "Menu", {28, 44}, false);
-    RadioButton6 = radio(GroupBox2, startModeGroup_, 2, "RadioButton6", "None", {28, 68}, false);
+    RadioButton4 = radio(GroupBox2, startModeGroup_, 0, "RadioButton4", tr("Run"), {28, 20}, false);
+    RadioButton5 = radio(GroupBox2, startModeGroup_, 1, "RadioButton5", tr("Menu"), {28, 44}, false);
+    RadioButton6 = radio(GroupBox2, startModeGroup_, 2, "RadioButton6", tr("None"), {28, 68}, false);
     for (QRadioButton *r : {RadioButton4, RadioButton5, RadioButton6})
         r->setFont(msSansSerif(8, false));
 }
@@ -252,24 +252,24 @@ void TForm2::createGroups()
 void TForm2::createHelpTexts()
 {
     helpTexts_ = {
-        {client_, QStringLiteral("Don`t forget you can select Save As from the menu to create a NEW Menu..")},
-        {ColorSpeedButton5, QStringLiteral("Save/Close... Clicking on this will save all changes to the Gadget and Close the Editor.")},
-        {GroupBox1, QStringLiteral("These are the Titles of the four Colums above each colum of Gadgets.")},
-        {ColorSpeedButton1, QStringLiteral("Click on this to bring up the Palette so you can select a Gadget Color.")},
-        {ColorSpeedButton2, QStringLiteral("Click on this to bring up the Palette so you can select a Font Color.")},
-        {RadioButton1, QStringLiteral("Click this to Set the Graphic to be displayed on the Left.")},
-        {RadioButton2, QStringLiteral("Click this to Set the Graphic to be displayed on the Right.")},
-        {RadioButton3, QStringLiteral("Click this and No Graphic will be displayed on the Gadget.")},
-        {Edit1, QStringLiteral("This is where you type in the name to display on the Gadget.")},
-        {Edit2, QStringLiteral("This is Display ONLY off the full path where the program you want to Run.")},
-        {Edit3, QStringLiteral("This is Display ONLY off the full path where the Graphic you want to display on the Gadgets.")},
-        {ColorSpeedButton4, QStringLiteral("Click on this to bring up a File Requester to find an .exe program.")},
-        {ColorSpeedButton7, QStringLiteral("Click on this to bring up a File Requester to find an .BMP Graphic.")},
-        {ColorSpeedButton3, QStringLiteral("This Gadget is Show ONLY, to let you see what the Gadget will look like.")},
-        {ColorSpeedButton6, QStringLiteral("Click on this will bring up a Font Requester for you to select a Font.")},
-        {RadioButton4, QStringLiteral("Clicking this will set the Gadget so that when you click on it, it will Run the Program.")},
-        {RadioButton5, QStringLiteral("Clicking this will set the Gadget so that when you click on it, it will Load another Menu in.")},
-        {RadioButton6, QStringLiteral("Clicking this will set the Gadget so that when you click on it Nothing will happen.")},
+        {client_, tr("Don`t forget you can select Save As from the menu to create a NEW Menu..")},
+        {ColorSpeedButton5, tr("Save/Close... Clicking on this will save all changes to the Gadget and Close the Editor.")},
+        {GroupBox1, tr("These are the Titles of the four Colums above each colum of Gadgets.")},
+        {ColorSpeedButton1, tr("Click on this to bring up the Palette so you can select a Gadget Color.")},
+        {ColorSpeedButton2, tr("Click on this to bring up the Palette so you can select a Font Color.")},
+        {RadioButton1, tr("Click this to Set the Graphic to be displayed on the Left.")},
+        {RadioButton2, tr("Click this to Set the Graphic to be displayed on the Right.")},
+        {RadioButton3, tr("Click this and No Graphic will be displayed on the Gadget.")},
+        {Edit1, tr("This is where you type in the name to display on the Gadget.")},
+        {Edit2, tr("This is Display ONLY off the full path where the program you want to Run.")},
+        {Edit3, tr("This is Display ONLY off the full path where the Graphic you want to display on the Gadgets.")},
+        {ColorSpeedButton4, tr("Click on this to bring up a File Requester to find an .exe program.")},
+        {ColorSpeedButton7, tr("Click on this to bring up a File Requester to find an .BMP Graphic.")},
+        {ColorSpeedButton3, tr("This Gadget is Show ONLY, to let you see what the Gadget will look like.")},
+        {ColorSpeedButton6, tr("Click on this will bring up a Font Requester for you to select a Font.")},
+        {RadioButton4, tr("Clicking this will set the Gadget so that when you click on it, it will Run the Program.")},
+        {RadioButton5, tr("Clicking this will set the Gadget so that when you click on it, it will Load another Menu in.")},
+        {RadioButton6, tr("Clicking this will set the Gadget so that when you click on it Nothing will happen.")},
     };
     // Controls with a help text follow the mouse. No control hands a move on to the one
     // beneath, so moving over a label or a frame leaves the panel as it is.
@@ -439,10 +439,10 @@ QString TForm2::chooseFile(const QString &filter)
 
 void TForm2::ColorSpeedButton4Click()
 {
-    QString filter = QStringLiteral("Exe files (*.exe)|*.exe|ini files (*.INI)|*.INI");
+    QString filter = tr("Exe files (*.exe)|*.exe|ini files (*.INI)|*.INI");
 #ifndef Q_OS_WIN
     // Programs here carry no ".exe"; without this they could not be chosen at all.
-    filter += QStringLiteral("|All files (*)|*");
+    filter += tr("|All files (*)|*");
 #endif
     const QString chosen = chooseFile(filter);
     if (!chosen.isEmpty())
@@ -451,7 +451,7 @@ void TForm2::ColorSpeedButton4Click()
 
 void TForm2::ColorSpeedButton7Click()
 {
-    const QString chosen = chooseFile(QStringLiteral("BMP files (*.BMP)|*.BMP"));
+    const QString chosen = chooseFile(tr("BMP files (*.BMP)|*.BMP"));
     if (chosen.isEmpty())
         return;
     Edit3->setText(chosen);

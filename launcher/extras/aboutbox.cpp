@@ -79,11 +79,11 @@ void TForm4::createControls()
     Panel5 = new QFrame(Panel4);
     Panel5->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Panel5->setGeometry(88, 199, 233, 2);
-    Label20 = makeLabel(Panel4, 88, 208, QStringLiteral("Physical Memory Available"));
+    Label20 = makeLabel(Panel4, 88, 208, tr("Physical Memory Available"));
     Label18 = makeLabel(Panel4, 256, 208);
-    Label21 = makeLabel(Panel4, 88, 225, QStringLiteral("Memory In Use"));
+    Label21 = makeLabel(Panel4, 88, 225, tr("Memory In Use"));
     Label19 = makeLabel(Panel4, 256, 225);
-    BitBtn3 = new QPushButton(checkMark(), QStringLiteral("OK"), Panel4);
+    BitBtn3 = new QPushButton(checkMark(), tr("OK"), Panel4);
     BitBtn3->setGeometry(264, 248, 75, 25);
     BitBtn3->setAutoDefault(true);  // Enter presses it, as the window's only button
 }
@@ -91,7 +91,7 @@ void TForm4::createControls()
 void TForm4::FormCreate()
 {
     setFixedSize(Panel4->size());
-    fill(Label14, QStringLiteral("Free to use and to pass on, as it is."));
+    fill(Label14, tr("Free to use and to pass on, as it is."));
     fill(Label16, SysInfo321.RegisteredOwner());
     fill(Label17, SysInfo321.RegisteredOrganization());
     fill(Label18, formatPhysicalMemory(SysInfo321.TotalPhysicalMemory()));

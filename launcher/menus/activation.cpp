@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/processstarter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,17 +21,20 @@
 #endif
 
 namespace {
-const QString kReporting = QStringLiteral("Quorvel Start, Reporting!");
+QString reporting()
+{
+    return QCoreApplication::translate("ActivateGadget", "Quorvel Start, Reporting!");
+}
 
 #ifdef Q_OS_UNIX
 // The texts users know from the system's file errors; other codes by number.
 QString ioErrorText(int code)
 {
     switch (code) {
-    case ENOENT: return QStringLiteral("File not found");
-    case ENOTDIR: return QStringLiteral("Path not found");
-    case EACCES: return QStringLiteral("File access denied");
-    default: return QStringLiteral("I/O error %1").arg(code);
+    case ENOENT: return QCoreApplication::translate("ActivateGadget", "File not found");
+    case ENOTDIR: return QCoreApplication::translate("ActivateGadget", "Path not found");
+    case EACCES: return QCoreApplication::translate("ActivateGadget", "File access denied");
+    default: return QCoreApplication::translate("ActivateGadget", "I/O error %1").arg(code);
     }
 }
 #endif
@@ -85,7 +89,7 @@ void changeWorkingFolder(const QString &folder)
         throw AppError(ioErrorText(errno));
 #else
     if (!QDir::setCurrent(folder))
-        throw AppError(QStringLiteral("File not found"));
+        throw AppError(QCoreApplication::translate("ActivateGadget", "File not found"));
 #endif
 }
 
@@ -98,14 +102,16 @@ void ActivateGadget(int k)
         if (fileExists(path))
             runProgram(path);
         else
-            appMessageBox(QStringLiteral("I Can`t find the Exe File, Please Check Full Path!"),
-                          kReporting);
+            appMessageBox(QCoreApplication::translate(
+                              "ActivateGadget", "I Can`t find the Exe File, Please Check Full Path!"),
+                          reporting());
     }
     if (mode == QLatin1String("Menu")) {
         if (fileExists(path))
             loadMenu(path);
         else
-            appMessageBox(QStringLiteral("I Can`t find the ini File, Please Check Full Path!"),
-                          kReporting);
+            appMessageBox(QCoreApplication::translate(
+                              "ActivateGadget", "I Can`t find the ini File, Please Check Full Path!"),
+                          reporting());
     }
 }

@@ -97,7 +97,7 @@ void TMainForm::createCaptionBar()
     ColorSpeedButton57->setFaceColor(QColor(0, 0, 128));
     ColorSpeedButton57->setFont(msSansSerif(16, true, FontUnit::Pixels));
     ColorSpeedButton57->setFontColor(Qt::yellow);
-    ColorSpeedButton57->setHint(QStringLiteral("Close Main Screen."));
+    ColorSpeedButton57->setHint(tr("Close Main Screen."));
     ColorSpeedButton57->setAccessibleName(ColorSpeedButton57->hint());  // rather than "X"
     connect(ColorSpeedButton57, &QAbstractButton::clicked, this,
             guard(this, [this] { ColorSpeedButton57Click(); }));
@@ -153,7 +153,7 @@ void TMainForm::FormCreate()
     editstate::editKeyFlag() = 0;
     const QSize screen = screeninfo::size();
     setGeometry(0, 0, screen.width(), screen.height());
-    Panel6->setText(QStringLiteral(" Quorvel Start - choose a gadget"));
+    Panel6->setText(tr(" Quorvel Start - choose a gadget"));
 
     const QString startMenu = programfolder::config(QStringLiteral("\\ConFigs\\Main.ini"));
     if (fileExists(startMenu)) {
@@ -161,8 +161,8 @@ void TMainForm::FormCreate()
         ShowMenu();
         return;
     }
-    if (appMessageBox(QStringLiteral("Were off on a great strat here I can`t find the Main.ini?"),
-                      QStringLiteral("Quorvel Start, Saying!"))
+    if (appMessageBox(tr("Were off on a great strat here I can`t find the Main.ini?"),
+                      tr("Quorvel Start, Saying!"))
         == 1)
         requestProgramEnd();
 }

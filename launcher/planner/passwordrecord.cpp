@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -26,7 +27,7 @@ QByteArray randomSalt()
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
-        throw AppError(QStringLiteral("No random source for the password record"));
+        throw AppError(QCoreApplication::translate("AppError", "No random source for the password record"));
     return salt;
 }
 }  // namespace
@@ -51,7 +52,7 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
                           reinterpret_cast<const unsigned char *>(salt.constData()),
                           int(salt.size()), iterations, EVP_sha256(), kKeyBytes,
                           reinterpret_cast<unsigned char *>(key.data())) != 1)
-        throw AppError(QStringLiteral("The password could not be hashed"));
+        throw AppError(QCoreApplication::translate("AppError", "The password could not be hashed"));
     return key;
 }
 

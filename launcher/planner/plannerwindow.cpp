@@ -60,7 +60,7 @@ TMainFormer::TMainFormer(QWidget *parent)
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Planner"));
+    setWindowTitle(tr("Planner"));
     setFixedSize(582, 434);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     ImageList1 = plannerpictures::treeImages();
@@ -94,11 +94,11 @@ void TMainFormer::createCalendarPanel()
 
 void TMainFormer::createLogin()
 {
-    User = new QLabel(QStringLiteral("User"), this);
+    User = new QLabel(tr("User"), this);
     User->move(408, 160);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(440, 152, 129, 21);
-    Pass = new QLabel(QStringLiteral("Pass"), this);
+    Pass = new QLabel(tr("Pass"), this);
     Pass->move(408, 184);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(440, 184, 129, 21);
@@ -113,17 +113,17 @@ void TMainFormer::createButtons()
     ColorSpeedButton1 = new TColorSpeedButton(this);
     ColorSpeedButton1->setGeometry(415, 216, 25, 25);
     ColorSpeedButton1->setGlyph(plannerpictures::clearDay());
-    ColorSpeedButton1->setHint(QStringLiteral("Clear day Entries"));
+    ColorSpeedButton1->setHint(tr("Clear day Entries"));
     SpeedButton3 = speedButton(this, QRect(440, 216, 25, 25), plannerpictures::refresh());
-    SpeedButton3->setToolTip(QStringLiteral("Refresh"));
+    SpeedButton3->setToolTip(tr("Refresh"));
     SpeedButton3->setAccessibleName(SpeedButton3->toolTip());
     TodayBtn = new TColorBitBtn(this);
     TodayBtn->setGeometry(472, 216, 49, 25);
-    TodayBtn->setText(QStringLiteral("&Today"));
-    TodayBtn->setHint(QStringLiteral("Jump to Today's date"));
-    EnterBtn = new QPushButton(QStringLiteral("&Enter"), this);
+    TodayBtn->setText(tr("&Today"));
+    TodayBtn->setHint(tr("Jump to Today's date"));
+    EnterBtn = new QPushButton(tr("&Enter"), this);
     EnterBtn->setGeometry(528, 216, 49, 25);
-    EnterBtn->setToolTip(QStringLiteral("valid the identification"));
+    EnterBtn->setToolTip(tr("valid the identification"));
     EnterBtn->setDefault(true);
     // Enter anywhere in the window, the grid's cell editor included, presses EnterBtn.
     qApp->installEventFilter(this);
@@ -139,15 +139,15 @@ void TMainFormer::createViews()
     TreeView1->setRootIsDecorated(false);
     TreeView1->setIndentation(19);
     TreeView1->setAccessibleName(tr("Planned Days"));
-    auto *placeholder = new QTreeWidgetItem(TreeView1, {QStringLiteral("User")});
+    auto *placeholder = new QTreeWidgetItem(TreeView1, {tr("User")});
     placeholder->setIcon(0, ImageList1[2]);
     placeholder->setData(0, TPlanning::ImageIndexRole, 2);
 
     ListView1 = new QTreeWidget(Panel3);
     ListView1->setGeometry(153, 2, 425, 172);
     ListView1->setAccessibleName(tr("Activities"));
-    ListView1->setHeaderLabels({QStringLiteral("Activity"), QStringLiteral("Date"),
-                                QStringLiteral("Hour"), QStringLiteral("Kind")});
+    ListView1->setHeaderLabels({tr("Activity"), tr("Date"),
+                                tr("Hour"), tr("Kind")});
     int widths[] = {220, 60, 60, 65};
     // The Date column is as wide as the locale's longest date needs; Activity gives the room.
     const int dateWidth = std::max(widths[1], widestShortDate(ListView1->fontMetrics()) + 12);
@@ -324,7 +324,7 @@ void TMainFormer::EnterBtnClick()
         Planning1->setEnabled(false);
         Edit2->clear();
         if (!failedByError)
-            dialogs().message(nullptr, QStringLiteral("Bad Password !"), QStringLiteral("Information"),
+            dialogs().message(nullptr, tr("Bad Password !"), tr("Information"),
                               BoxIcon::Information);
     }
     Planning1->FillTree();

@@ -11,6 +11,7 @@
 #include "platform/guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -46,11 +47,11 @@ constexpr int kRows = 13;
 
 QStringList defaultColumnTitles()
 {
-    return {QStringLiteral(" Hour"),
-            QStringLiteral(" Meetings"),
-            QStringLiteral(" Tasks"),
-            QStringLiteral(" Projects"),
-            QStringLiteral(" Phone")};
+    return {QCoreApplication::translate("TPlanning", " Hour"),
+            QCoreApplication::translate("TPlanning", " Meetings"),
+            QCoreApplication::translate("TPlanning", " Tasks"),
+            QCoreApplication::translate("TPlanning", " Projects"),
+            QCoreApplication::translate("TPlanning", " Phone")};
 }
 
 QStringList defaultRowTitles()
@@ -63,7 +64,7 @@ QStringList defaultRowTitles()
 
 [[noreturn]] void dateError()
 {
-    throw AppError(QStringLiteral("Invalid argument to date encode"));
+    throw AppError(QCoreApplication::translate("TPlanning", "Invalid argument to date encode"));
 }
 }  // namespace
 

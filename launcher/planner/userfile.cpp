@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -131,6 +132,6 @@ void UserFile::save(const QString &path) const
     try {
         saveFileWhole(path, toBytes(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } catch (const AppError &) {
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+        throw AppError(QCoreApplication::translate("AppError", "Unable to write to %1").arg(path));
     }
 }

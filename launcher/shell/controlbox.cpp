@@ -88,12 +88,12 @@ void TForm1::createButtonPanel()
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fill(Panel2, palette().color(QPalette::Button));
 
-    auto make = [this](const char *name, QRect r, const char *hint, const QColor &face,
+    auto make = [this](const char *name, QRect r, const QString &hint, const QColor &face,
                        void (TForm1::*handler)()) {
         auto *b = new TColorSpeedButton(Panel2);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(r);
-        b->setHint(QLatin1String(hint));
+        b->setHint(hint);
         b->setFaceColor(face);
         b->setFocusPolicy(Qt::TabFocus);
         b->installEventFilter(this);
@@ -101,34 +101,34 @@ void TForm1::createButtonPanel()
         return b;
     };
     const QColor face = palette().color(QPalette::Button);
-    ColorSpeedButton1 = make("ColorSpeedButton1", {3, 2, 30, 22}, "Alarm", face,
+    ColorSpeedButton1 = make("ColorSpeedButton1", {3, 2, 30, 22}, tr("Alarm"), face,
                              &TForm1::ColorSpeedButton1Click);
     ColorSpeedButton1->setGlyph(pictures::alarmBell());
     ColorSpeedButton1->setDisabledGlyph(pictures::disabledLook(pictures::alarmBell()));
-    ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, "Main Screen",
+    ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, tr("Main Screen"),
                              QColor(0, 128, 128), &TForm1::ColorSpeedButton3Click);
     ColorSpeedButton3->setGlyph(pictures::mainScreen());
     ColorSpeedButton3->setLayout(TColorSpeedButton::Layout::GlyphBottom);
-    ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, "Planner", face,
+    ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, tr("Planner"), face,
                              &TForm1::ColorSpeedButton5Click);
     ColorSpeedButton5->setGlyph(pictures::plannerCalendar());
     ColorSpeedButton5->setDisabledGlyph(pictures::disabledLook(pictures::plannerCalendar()));
-    ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, "Screen Blanker", Qt::black,
+    ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, tr("Screen Blanker"), Qt::black,
                              &TForm1::ColorSpeedButton2Click);
-    ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, "Jotterly", Qt::yellow,
+    ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, tr("Jotterly"), Qt::yellow,
                              &TForm1::ColorSpeedButton4Click);
 }
 
 void TForm1::createContextMenu()
 {
     PopupMenu1 = new QMenu(this);
-    AlwaysonTop1 = PopupMenu1->addAction(QStringLiteral("Always on Top"));
+    AlwaysonTop1 = PopupMenu1->addAction(tr("Always on Top"));
     AlwaysonTop1->setCheckable(true);
     AlwaysonTop1->setChecked(true);
     connect(AlwaysonTop1, &QAction::triggered, this, guard(this, [this] { AlwaysonTop1Click(); }));
-    A1 = PopupMenu1->addAction(QStringLiteral("About"));
+    A1 = PopupMenu1->addAction(tr("About"));
     connect(A1, &QAction::triggered, this, guard(this, [this] { A1Click(); }));
-    Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Exit1 = PopupMenu1->addAction(tr("Exit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
 }
 
@@ -143,7 +143,7 @@ void TForm1::FormCreate()
 {
     const QSize screen = screeninfo::size();
     if (screen.width() < 800 || screen.height() < 600) {
-        if (appMessageBox(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."),
+        if (appMessageBox(tr("Quorvel Start needs Screen Mode to be 800x600."),
                           QStringLiteral("Quorvel Start"))
             == 1)
             requestProgramEnd();
@@ -223,8 +223,8 @@ void TForm1::ColorSpeedButton4Click()
         processstarter::start(path);
         return;
     }
-    appMessageBox(QStringLiteral("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
-                  QStringLiteral("Quorvel Start, Reporting!"));
+    appMessageBox(tr("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
+                  tr("Quorvel Start, Reporting!"));
 }
 
 bool TForm1::alwaysOnTop() const
