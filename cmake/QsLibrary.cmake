@@ -41,16 +41,21 @@ function(qs_library name)
   endif()
 endfunction()
 
-# qs_test(NAME SOURCES... LINKS ...): one GoogleTest program; ctest lists each of its
-# cases, so that a skipped case shows as skipped. Widget tests run on the offscreen
-# platform so they never need a display.
+# qs_test(NAME [CORE] SOURCES... LINKS ...): one GoogleTest program; ctest lists each of
+# its cases, so that a skipped case shows as skipped. Widget tests run on the offscreen
+# platform so they never need a display; CORE tests of window-free code link no widgets.
 function(qs_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testsupport GTest::gtest)
-  target_precompile_headers(${name} REUSE_FROM qs_testsupport)
+  if(ARG_CORE)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testmain_core GTest::gtest)
+    target_precompile_headers(${name} REUSE_FROM qs_pch)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testsupport GTest::gtest)
+    target_precompile_headers(${name} REUSE_FROM qs_testsupport)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES

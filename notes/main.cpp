@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/justone.h"
 #include "platform/printdialog.h"
+#include "platform/qtdialogs.h"
 #include "platform/translations.h"
 #include "platform/x11choice.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     preferX11Platform();
     QApplication app(argc, argv);
     installFontSubstitutes();
+    installQtDialogs();
     installPrintDialogs();
     installTranslations(QStringLiteral("jotterly"));
     QApplication::setApplicationName(QStringLiteral("Jotterly"));

@@ -41,9 +41,12 @@ int fromUnicode(char16_t ch)
 
 }  // namespace cp1252
 
-QString decodeFileText(QByteArrayView bytes)
+QString decodeFileText(QByteArrayView bytes, bool keepBom)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder::Flags flags = QStringDecoder::Flag::Stateless;
+    if (keepBom)
+        flags |= QStringDecoder::Flag::ConvertInitialBom;
+    QStringDecoder utf8(QStringDecoder::Utf8, flags);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;

@@ -11,5 +11,6 @@ QString decode(QByteArrayView bytes);
 int fromUnicode(char16_t ch);
 }  // namespace cp1252
 
-// Decodes a line of one of our text files: UTF-8 where valid, else Windows-1252.
-QString decodeFileText(QByteArrayView bytes);
+// Decodes a line of one of our text files: UTF-8 where valid, else Windows-1252. A UTF-8
+// byte-order mark at the start is dropped unless kept (as U+FEFF).
+QString decodeFileText(QByteArrayView bytes, bool keepBom = false);

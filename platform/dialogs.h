@@ -1,7 +1,8 @@
 #pragma once
 // Everything a person answers goes through this one interface: message boxes, the
 // error box, the file, colour, font and print dialogs and the close question. The
-// program installs QtDialogs; tests install a scripted one, so no test blocks on a box.
+// programs install QtDialogs (qtdialogs.h); tests a scripted one, so no test blocks on a
+// box. Nothing here needs a widget, so window-free code may ask.
 #include "platform/seam.h"
 
 #include <QColor>
@@ -40,29 +41,14 @@ public:
                                       QColor *color = nullptr) = 0;
     // Asks where to print; false on cancel. setupOnly is the printer-setup dialog.
     virtual bool print(QWidget *parent, QPrinter *printer, bool setupOnly) = 0;
+    // The window that has the focus, for boxes shown over whatever is active.
+    virtual QWidget *activeWindow() const { return nullptr; }
 };
 
-// The one instance the program uses: QtDialogs unless a test overrides the seam.
+// The one instance the program uses: what the program installed at start-up unless a
+// test overrides the seam.
 Dialogs &dialogs();
 Seam<Dialogs *> &dialogsSeam();
-
-// Qt's own boxes and dialogs.
-class QtDialogs : public Dialogs {
-public:
-    BoxButton message(QWidget *parent, const QString &text, const QString &caption,
-                      BoxIcon icon) override;
-    BoxButton question(QWidget *parent, const QString &text, const QString &caption) override;
-    std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &req) override;
-    std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &req) override;
-    std::optional<QColor> color(QWidget *parent, const QColor &initial) override;
-    std::optional<QFont> font(QWidget *parent, const QFont &initial, QColor *color) override;
-    bool print(QWidget *parent, QPrinter *printer, bool setupOnly) override;
-};
-
-// The print and printer-setup dialogs live apart (printdialog.h), so that only a
-// program that prints links the print module; until one installs them, print() says no.
-using PrintDialogFunction = bool (*)(QWidget *parent, QPrinter *printer, bool setupOnly);
-Seam<PrintDialogFunction> &printDialogSeam();
 
 // "Text (*.ext)|*.ext|..." to Qt's ";;"-separated name filters.
 QString toQtFilter(const QString &pipeFilter);

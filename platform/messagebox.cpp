@@ -2,10 +2,9 @@
 
 #include "platform/dialogs.h"
 
-#include <QApplication>
-
 int appMessageBox(const QString &text, const QString &caption)
 {
-    dialogs().message(QApplication::activeWindow(), text, caption, BoxIcon::Information);
+    Dialogs &d = dialogs();
+    d.message(d.activeWindow(), text, caption, BoxIcon::Information);
     return 1;
 }

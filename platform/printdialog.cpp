@@ -1,6 +1,6 @@
 #include "platform/printdialog.h"
 
-#include "platform/dialogs.h"
+#include "platform/qtdialogs.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

@@ -143,8 +143,10 @@ void LoginCheck(benchmark::State &state)
     const QString folder = dir.path() + QLatin1Char('/');
     UserFile users;
     for (int i = 0; i < 50; ++i)
-        users.setValue(QStringLiteral("user%1").arg(i), QStringLiteral("clear%1").arg(i));
-    users.setValue(QStringLiteral("Bench"), passwordrecord::make(QStringLiteral("correct horse")));
+        users.setValue(UserFile::kSection, QStringLiteral("user%1").arg(i),
+                       QStringLiteral("clear%1").arg(i));
+    users.setValue(UserFile::kSection, QStringLiteral("Bench"),
+                   passwordrecord::make(QStringLiteral("correct horse")));
     users.save(UserFile::fileName(folder));
     const QByteArray salt(16, 's');
     besideBaseline(

@@ -3,7 +3,6 @@
 #include "launcher/menus/menufile.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/menus/showmenu.h"
-#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/messagebox.h"
 #include "platform/processstarter.h"
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QWidget>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -41,10 +39,8 @@ QString ioErrorText(int code)
 
 void runProgram(const QString &path)
 {
-    if (QWidget *box = windowSet().Form1)
-        box->show();
-    if (QWidget *screen = windowSet().MainForm)
-        screen->close();
+    if (const auto &backToControlBox = backToControlBoxSeam().get())
+        backToControlBox();
     // Taken whole before the folder changes: a relative path (a bare name included)
     // names the file that was found in the folder current at the click, never one
     // looked up on the search path or below the new folder.
@@ -62,6 +58,12 @@ void loadMenu(const QString &path)
     ShowMenu();
 }
 }  // namespace
+
+Seam<std::function<void()>> &backToControlBoxSeam()
+{
+    static Seam<std::function<void()>> seam;
+    return seam;
+}
 
 QString folderPart(const QString &path)
 {

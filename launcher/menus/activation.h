@@ -3,9 +3,16 @@
 // "Run" starts its program, "Menu" loads and draws its menu file, anything else nothing.
 // A relative files path names a file in the working folder at the click; it is made
 // whole before use, so a later change of working folder cannot make it name another.
+#include "platform/seam.h"
+
 #include <QString>
+#include <functional>
 
 void ActivateGadget(int k);
+
+// Before "Run" starts its program the main screen makes way for the control box; the
+// main screen registers how, so that this file needs no window.
+Seam<std::function<void()>> &backToControlBoxSeam();
 
 // The folder a program runs in: its path cut at the last separator ("/" here, "\" or
 // ":" on Windows), without the trailing separator unless that would leave no folder

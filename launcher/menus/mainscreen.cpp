@@ -62,12 +62,14 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     createCaptionBar();
     createMenuArea();
     showMenuSeam().set([this] { ShowMenu(); });
+    backToControlBoxSeam().set([this] { ColorSpeedButton57Click(); });  // as its close button
     guarded([this] { FormCreate(); }, this);
 }
 
 TMainForm::~TMainForm()
 {
     showMenuSeam().set({});
+    backToControlBoxSeam().set({});
 }
 
 QPoint TMainForm::gadgetPlace(int n)

@@ -54,7 +54,12 @@ QList<QByteArray> readSortedLines(const QString &path)
 
 void write(const QString &path, const QList<QByteArray> &lines)
 {
-    saveFileWhole(path, entryline::join(lines));
+    // A user's plans are private: a new day file is the owner's alone; an existing one
+    // keeps the mode it has.
+    const QFileDevice::Permissions mode = QFileInfo::exists(path)
+                                              ? QFileDevice::Permissions()
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    saveFileWhole(path, entryline::join(lines), mode);
 }
 
 }  // namespace dayfile

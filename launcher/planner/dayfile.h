@@ -17,6 +17,7 @@ std::optional<QList<QByteArray>> readLines(const QString &path);
 QList<QByteArray> readSortedLines(const QString &path);
 // Sorts lines in the day file's order unless they are in it already.
 void sortLines(QList<QByteArray> &lines);
-// Replaces the file through a temporary file; throws "Cannot create file %s".
+// Replaces the file through a temporary file, creating it readable and writable by its
+// owner alone; throws "Cannot create file %s".
 void write(const QString &path, const QList<QByteArray> &lines);
 }  // namespace dayfile

@@ -306,17 +306,21 @@ void TMainFormer::EnterBtnClick()
     Planning1->setPass(Edit2->text());
     bool failedByError = false;
     bool passed = false;
+    bool dayShown = false;
     try {
         passed = Planning1->CheckUser();
+        if (passed) {
+            Planning1->ClearDay();
+            Planning1->LoadDay();
+            dayShown = true;
+        }
     } catch (const AppError &e) {
         failedByError = true;
         showErrorBox(this, e.message());
     }
-    if (passed) {
+    if (dayShown) {
         if (Planning1->User() != oldUser)
             ListView1->clear();
-        Planning1->ClearDay();
-        Planning1->LoadDay();
         Planning1->setEnabled(true);
     } else {
         Planning1->setUser(oldUser);
@@ -326,6 +330,14 @@ void TMainFormer::EnterBtnClick()
         if (!failedByError)
             dialogs().message(nullptr, tr("Bad Password !"), tr("Information"),
                               BoxIcon::Information);
+        // A user whose day file cannot be read is not let in: the grid gets back the day of
+        // the user it had (saved above), and its store was never replaced, so nothing of
+        // one user can be saved under another's name.
+        if (passed) {
+            Planning1->ClearDay();
+            if (!oldUser.isEmpty())
+                Planning1->LoadDay();
+        }
     }
     Planning1->FillTree();
 }

@@ -15,9 +15,10 @@ bool check(const QString &folder, const QString &user, const QString &pass, bool
         return true;
     const QString path = UserFile::fileName(folder);
     UserFile file = UserFile::load(path);
-    const QString value = file.value(user).value_or(QString::fromLatin1(kNoEntry));
+    const QString value =
+        file.value(UserFile::kSection, user).value_or(QString::fromLatin1(kNoEntry));
     if (value == QLatin1String(kNoEntry)) {
-        file.setValue(user, passwordrecord::make(pass));
+        file.setValue(UserFile::kSection, user, passwordrecord::make(pass));
         file.save(path);
         return true;
     }

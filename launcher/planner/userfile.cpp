@@ -1,6 +1,5 @@
 #include "launcher/planner/userfile.h"
 
-#include "launcher/planner/entryline.h"
 #include "platform/apperror.h"
 #include "platform/cp1252.h"
 #include "platform/savefile.h"
@@ -8,35 +7,59 @@
 #include <QCoreApplication>
 #include <QFile>
 
+const QString UserFile::kSection = QStringLiteral("Pass");
+
 namespace {
-const QString kSection = QStringLiteral("Pass");
-
-QString trimmed(const QString &s)
+bool isBlank(QChar c)
 {
-    // Blanks are spaces and tabs, as in the files people edit by hand.
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && (s[b] == QLatin1Char(' ') || s[b] == QLatin1Char('\t')))
-        ++b;
-    while (e > b && (s[e - 1] == QLatin1Char(' ') || s[e - 1] == QLatin1Char('\t')))
-        --e;
-    return s.mid(b, e - b);
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v')
+           || c == QLatin1Char('\f');
 }
 
-// The name of a section header line "[name]", or nullopt.
-std::optional<QString> sectionOf(const QString &line)
+QStringView trimmed(QStringView s)
 {
-    const QString t = trimmed(line);
-    if (!t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    return trimmed(close < 0 ? t.mid(1) : t.mid(1, close - 1));
+    while (!s.isEmpty() && isBlank(s.front()))
+        s = s.sliced(1);
+    while (!s.isEmpty() && isBlank(s.back()))
+        s.chop(1);
+    return s;
 }
 
-bool isPassSection(const QString &line)
+// What one line of an ini file is: a section header "[name]" (the name runs to the last "]";
+// a "[" without one makes no header), a key line "key=value", or neither.
+struct Parsed {
+    enum Kind { Other, Header, Key } kind = Other;
+    QStringView name;
+    QStringView value;
+};
+
+Parsed parse(QStringView line)
 {
-    const std::optional<QString> s = sectionOf(line);
-    return s && s->compare(kSection, Qt::CaseInsensitive) == 0;
+    const QStringView t = trimmed(line);
+    if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
+        if (close < 0)
+            return {};
+        return {Parsed::Header, trimmed(t.sliced(1, close - 1)), {}};
+    }
+    const qsizetype eq = t.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {};
+    return {Parsed::Key, trimmed(t.first(eq)), trimmed(t.sliced(eq + 1))};
+}
+
+// A value written in a pair of double or of single quotes is read without them.
+QString unquoted(QStringView v)
+{
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
+        && v.back() == v.front())
+        v = v.sliced(1, v.size() - 2);
+    return v.toString();
+}
+
+bool same(QStringView a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 }  // namespace
 
@@ -58,73 +81,167 @@ UserFile UserFile::load(const QString &path)
 UserFile UserFile::fromBytes(const QByteArray &bytes)
 {
     UserFile f;
-    f.lines_ = entryline::split(bytes, true);
+    if (bytes.startsWith("\xFF\xFE"))
+        f.encoding_ = Encoding::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        f.encoding_ = Encoding::Utf16BE;
+    const int unit = f.unitSize();
+    f.bom_ = bytes.first(unit == 2 ? 2 : 0);
+    QByteArrayView body = QByteArrayView(bytes).sliced(f.bom_.size());
+    if (body.size() % unit) {
+        f.tail_ = body.last(1).toByteArray();
+        body.chop(1);
+    }
+    const auto at = [&](qsizetype i) { return f.unitAt(body, i); };
+    // Lines end at CR LF, LF or a lone CR, as in the files Windows reads.
+    const qsizetype units = body.size() / unit;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t c = at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        const qsizetype endUnits = (c == u'\r' && i + 1 < units && at(i + 1) == u'\n') ? 2 : 1;
+        f.lines_.append({body.sliced(start * unit, (i - start) * unit).toByteArray(),
+                         body.sliced(i * unit, endUnits * unit).toByteArray()});
+        i += endUnits - 1;
+        start = i + 1;
+    }
+    if (start < units)
+        f.lines_.append({body.sliced(start * unit).toByteArray(), {}});
     return f;
 }
 
-UserFile::Found UserFile::find(const QString &name) const
+int UserFile::unitSize() const
 {
-    bool inPass = false;
+    return encoding_ == Encoding::Bytes ? 1 : 2;
+}
+
+char16_t UserFile::unitAt(QByteArrayView text, qsizetype i) const
+{
+    if (encoding_ == Encoding::Bytes)
+        return static_cast<unsigned char>(text[i]);
+    const auto a = static_cast<unsigned char>(text[2 * i]);
+    const auto b = static_cast<unsigned char>(text[2 * i + 1]);
+    return encoding_ == Encoding::Utf16LE ? char16_t(a | b << 8) : char16_t(a << 8 | b);
+}
+
+QString UserFile::decode(QByteArrayView text) const
+{
+    // Windows reads a UTF-8 byte-order mark as text of the first line.
+    if (encoding_ == Encoding::Bytes)
+        return decodeFileText(text, true);
+    QString s(text.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        s[i] = QChar(unitAt(text, i));
+    return s;
+}
+
+QByteArray UserFile::encode(const QString &text) const
+{
+    if (encoding_ == Encoding::Bytes)
+        return text.toUtf8();
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8);
+        const char lo = char(c.unicode() & 0xFF);
+        if (encoding_ == Encoding::Utf16LE)
+            out.append(lo).append(hi);
+        else
+            out.append(hi).append(lo);
+    }
+    return out;
+}
+
+UserFile::Place UserFile::locate(const QString &section, const QString &key) const
+{
+    Place p;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const QString line = decodeFileText(lines_[i]);
-        if (sectionOf(line)) {
-            inPass = isPassSection(line);
+        const QString line = decode(lines_[i].text);
+        const Parsed parsed = parse(line);
+        if (p.header < 0) {
+            if (parsed.kind == Parsed::Header && same(parsed.name, section))
+                p.header = p.end = i;
             continue;
         }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!inPass || eq < 0 || trimmed(line).startsWith(QLatin1Char(';')))
-            continue;
-        if (trimmed(line.left(eq)).compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = trimmed(line.mid(eq + 1));
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return {i, value};
+        // Only the first section of a name counts.
+        if (parsed.kind == Parsed::Header)
+            break;
+        if (!trimmed(line).isEmpty())
+            p.end = i;
+        if (p.key < 0 && parsed.kind == Parsed::Key && same(parsed.name, key)) {
+            p.key = i;
+            p.value = unquoted(parsed.value);
+        }
     }
-    return {};
+    if (p.end >= 0)
+        ++p.end;
+    return p;
 }
 
-std::optional<QString> UserFile::value(const QString &name) const
+std::optional<QString> UserFile::value(const QString &section, const QString &key) const
 {
-    const Found f = find(name);
-    if (f.line < 0)
+    const Place p = locate(section, key);
+    if (p.key < 0)
         return std::nullopt;
-    return f.value;
+    return p.value;
 }
 
-qsizetype UserFile::endOfFirstSection() const
+QByteArray UserFile::nameOf(const QByteArray &keyLine) const
 {
-    qsizetype i = 0;
-    while (i < lines_.size() && !isPassSection(decodeFileText(lines_[i])))
-        ++i;
-    if (i == lines_.size())
-        return -1;
-    qsizetype end = ++i;
-    for (; i < lines_.size() && !sectionOf(decodeFileText(lines_[i])); ++i)
-        if (!trimmed(decodeFileText(lines_[i])).isEmpty())
-            end = i + 1;
-    return end;
+    // The key as the line spells it, without the blanks around it. "=" and the blanks are
+    // single units in every encoding read here, never part of another character.
+    const int unit = unitSize();
+    const qsizetype units = keyLine.size() / unit;
+    qsizetype e = 0;
+    while (e < units && unitAt(keyLine, e) != u'=')
+        ++e;
+    qsizetype b = 0;
+    while (b < e && isBlank(QChar(unitAt(keyLine, b))))
+        ++b;
+    while (e > b && isBlank(QChar(unitAt(keyLine, e - 1))))
+        --e;
+    return keyLine.mid(b * unit, (e - b) * unit);
 }
 
-void UserFile::setValue(const QString &name, const QString &value)
+QByteArray UserFile::lineEnd() const
 {
-    const QByteArray line = (name + QLatin1Char('=') + value).toUtf8();
-    const Found f = find(name);
-    if (f.line >= 0) {
-        lines_[f.line] = line;
+    // New lines end as the file's lines do; a new file's in CR LF.
+    for (const Line &l : lines_)
+        if (!l.end.isEmpty())
+            return l.end;
+    return encode(QStringLiteral("\r\n"));
+}
+
+void UserFile::insert(qsizetype at, const QString &text)
+{
+    const QByteArray end = lineEnd();
+    if (at > 0 && lines_[at - 1].end.isEmpty())
+        lines_[at - 1].end = end;
+    lines_.insert(at, {encode(text), end});
+}
+
+void UserFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const Place p = locate(section, key);
+    if (p.key >= 0) {
+        lines_[p.key].text = nameOf(lines_[p.key].text) + encode(QLatin1Char('=') + value);
         return;
     }
-    qsizetype at = endOfFirstSection();
-    if (at < 0) {
-        lines_.append('[' + kSection.toLatin1() + ']');
-        at = lines_.size();
+    if (p.header >= 0) {
+        insert(p.end, key + QLatin1Char('=') + value);
+        return;
     }
-    lines_.insert(at, line);
+    insert(lines_.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+    insert(lines_.size(), key + QLatin1Char('=') + value);
 }
 
 QByteArray UserFile::toBytes() const
 {
-    return entryline::join(lines_);
+    QByteArray out = bom_;
+    for (const Line &l : lines_)
+        out += l.text + l.end;
+    return out + tail_;
 }
 
 void UserFile::save(const QString &path) const

@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
+#include "platform/qtdialogs.h"
 #include "platform/translations.h"
 #include "platform/x11choice.h"
 
@@ -61,6 +62,7 @@ int runLauncher(int argc, char **argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    installQtDialogs();
     installTranslations(QStringLiteral("quorvelstart"));
 
     TJustOne32 JustOne321(lockName());

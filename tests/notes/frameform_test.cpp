@@ -45,7 +45,7 @@ protected:
         frame.reset();
         settle();
     }
-    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(), [] { return QSize(1024, 768); }};
     ScriptedDialogs dlg;
     std::unique_ptr<TFrameForm> frame;
     ScratchFolder dir;

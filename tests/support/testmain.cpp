@@ -1,6 +1,10 @@
-// One QApplication for every test program, on the offscreen platform unless the
-// environment chose another, with QS_SOURCE_DIR naming the source tree.
+// One application object for every test program, on the offscreen platform unless the
+// environment chose another, with QS_SOURCE_DIR naming the source tree. Widget tests get
+// a QApplication; tests of window-free code build this through testmain_core.cpp.
+#ifndef QS_TEST_APPLICATION
 #include <QApplication>
+#define QS_TEST_APPLICATION QApplication
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -9,7 +13,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QS_SOURCE_DIR"))
         qputenv("QS_SOURCE_DIR", QS_DEFAULT_SOURCE_DIR);
-    QApplication app(argc, argv);
+    QS_TEST_APPLICATION app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,6 @@
 #include "launcher/menus/activation.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/menus/showmenu.h"
-#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/processstarter.h"
 #include "tests/support/scratchfolder.h"
@@ -11,12 +10,19 @@
 #include "tests/support/seamoverride.h"
 
 #include <QDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 const QString kNoExe = QStringLiteral("I Can`t find the Exe File, Please Check Full Path!");
 const QString kNoIni = QStringLiteral("I Can`t find the ini File, Please Check Full Path!");
+
+// The control box and the main screen as activation sees them: shown or not.
+struct StandInWindow {
+    bool visible = false;
+    bool isVisible() const { return visible; }
+    void show() { visible = true; }
+    void hide() { visible = false; }
+};
 
 struct Started {
     QString program;
@@ -30,16 +36,12 @@ protected:
     {
         box.hide();
         screen.show();
-        windowSet().Form1 = &box;
-        windowSet().MainForm = &screen;
         menuTable() = MenuTable();
         QDir::setCurrent(scratch.path());
     }
     void TearDown() override
     {
         QDir::setCurrent(savedCwd);
-        windowSet().Form1 = nullptr;
-        windowSet().MainForm = nullptr;
     }
     // Gadget 3's start mode and files path.
     void gadget(const QString &mode, const QString &path)
@@ -52,7 +54,7 @@ protected:
     ScriptedDialogs boxes;
     ScratchFolder scratch;
     QString savedCwd = QDir::currentPath();
-    QWidget box, screen;
+    StandInWindow box, screen;
     QList<Started> started;
     int drawn = 0;
     SeamOverride<processstarter::Starter> starter{
@@ -61,6 +63,10 @@ protected:
             return true;
         }};
     SeamOverride<std::function<void()>> showMenu{showMenuSeam(), [this] { ++drawn; }};
+    SeamOverride<std::function<void()>> backToControlBox{backToControlBoxSeam(), [this] {
+        box.show();
+        screen.hide();
+    }};
 };
 
 TEST_F(Activation, RunStartsTheProgramInItsOwnFolderAndStepsBackToTheControlBox)

@@ -9,12 +9,14 @@
 #include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/colorspeedbutton.h"
+#include "platform/processstarter.h"
 #include "platform/screen.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -62,7 +64,7 @@ protected:
         return m;
     }
     ScratchFolder dir;
-    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(), [] { return QSize(1024, 768); }};
     SeamOverride<bool> programEnd{programEndSeam(), false};
     ScriptedDialogs boxes;
     QString red, blue;
@@ -236,6 +238,24 @@ TEST_F(MainScreen, KeyboardMovesAmongTheGadgetsAndActsAsTheMouseDoes)
     EXPECT_EQ(screen->titlePanel(1)->text(), QStringLiteral("Other menu"));
 
     press(Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST_F(MainScreen, RunGadgetStepsBackToTheControlBox)
+{
+    const QString program = dir.write(QStringLiteral("tool"), "x");
+    auto screen = startWith(MenuFixture()
+                                .set(1, MenuTable::StartMode, "Run")
+                                .set(1, MenuTable::FilesPath, program.toUtf8()));
+    const SeamOverride starter(processstarter::seam(),
+                               [](const QString &, const QString &) { return true; });
+    const QString savedCwd = QDir::currentPath();
+    QWidget box;
+    windowSet().Form1 = &box;
+    screen->show();
+    QTest::mouseClick(screen->gadget(1), Qt::LeftButton);
+    QDir::setCurrent(savedCwd);
     EXPECT_TRUE(box.isVisible());
     EXPECT_FALSE(screen->isVisible());
 }

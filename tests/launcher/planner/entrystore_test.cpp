@@ -37,6 +37,18 @@ TEST_F(EntryStoreTest, MissingFileGivesAnEmptyStoreAndAnEmptyFileWhenWritten)
     EXPECT_EQ(fileText(), QByteArray());
 }
 
+TEST_F(EntryStoreTest, NewDayFilesArePrivateAndExistingOnesKeepTheirMode)
+{
+    store.setLines({"1502478336#1#01#a"});
+    store.write(dayFile());
+    const auto mode = QFile::permissions(dayFile());
+    EXPECT_TRUE(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(int(mode & 0x00FF), 0);  // nothing for the group or others
+    QFile::setPermissions(dayFile(), mode | QFileDevice::ReadGroup);
+    store.write(dayFile());
+    EXPECT_EQ(QFile::permissions(dayFile()), mode | QFileDevice::ReadGroup);
+}
+
 TEST_F(EntryStoreTest, ReloadSortsAFileEditedOutOfOrderAndWritesItSorted)
 {
     load("1502543872#1#01#b\n1502478336#3#02#C\r1502478336#1#01#a\r\n");

@@ -149,6 +149,36 @@ TEST_F(PlannerWindowTest, FailedLoginKeepsThePreviousUserAndWritesNothingForTheT
     EXPECT_TRUE(w->Planning1->isEnabled());
 }
 
+TEST_F(PlannerWindowTest, UnreadableDayFileFailsTheLoginAndNothingCrossesToTheNewName)
+{
+    login("Bob", "pw");
+    type(1, 1, "Bob's private");
+    w->TreeView1->topLevelItem(0)->setSelected(true);
+    QDir().mkpath(folder.file("Eve.tpl"));  // a day file that cannot be read, whoever runs
+    login("Eve", "pe");
+    // The error box alone, no "Bad Password !".
+    ASSERT_EQ(boxes->messages().size(), 1);
+    EXPECT_EQ(boxes->messages()[0],
+              QStringLiteral("Cannot open file ") + folder.file("Eve.tpl") + QLatin1Char('.'));
+    EXPECT_EQ(w->Planning1->User(), QStringLiteral("Bob"));
+    EXPECT_EQ(w->Planning1->Pass(), QStringLiteral("pw"));
+    EXPECT_FALSE(w->Planning1->isEnabled());
+    EXPECT_EQ(w->Edit2->text(), QString());
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Bob's private"));
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->text(0), QStringLiteral("Bob"));
+
+    // Once the folder is gone, the next saves still go to Bob's file alone.
+    QDir().rmdir(folder.file("Eve.tpl"));
+    w->Cald->setDate(QDate(2024, 12, 15));
+    w->Cald->setDate(QDate(2024, 12, 14));
+    EXPECT_FALSE(QFile::exists(folder.file("Eve.tpl")));
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#01#Bob's private\r\n");
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Bob's private"));
+    login("Eve", "pe");
+    EXPECT_EQ(cell(1, 1), QString());
+    EXPECT_TRUE(w->Planning1->isEnabled());
+}
+
 TEST_F(PlannerWindowTest, UnwritableUserFileIsReportedInsteadOfTheRefusal)
 {
     QDir().mkpath(folder.file("Tarn077.usr"));

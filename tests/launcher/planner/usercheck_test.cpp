@@ -71,13 +71,46 @@ TEST_F(UserCheckTest, OlderClearTextValuesWorkAndAreNotRewritten)
     EXPECT_TRUE(now.endsWith("\r\n[Tail]\r\nx=1\r\n"));
 }
 
-TEST_F(UserCheckTest, NewNameIsAddedAtTheEndOfThePassSection)
+TEST_F(UserCheckTest, NewNameIsAddedAtTheEndOfThePassSectionWithTheFilesLineEnds)
 {
     folder.write("Tarn077.usr", "[Pass]\nAnn=a\n\n[Tail]\nx=1");
     EXPECT_TRUE(check("Bob", "b"));
     const QByteArray now = userFile();
-    EXPECT_TRUE(now.startsWith("[Pass]\r\nAnn=a\r\nBob=$pbkdf2-sha256$")) << now.constData();
-    EXPECT_TRUE(now.endsWith("\r\n\r\n[Tail]\r\nx=1\r\n"));
+    EXPECT_TRUE(now.startsWith("[Pass]\nAnn=a\nBob=$pbkdf2-sha256$")) << now.constData();
+    EXPECT_TRUE(now.endsWith("\n\n[Tail]\nx=1"));
+}
+
+TEST_F(UserCheckTest, FilesFromWindowsLetInWhomWindowsLetsIn)
+{
+    folder.write("Tarn077.usr", "[Pass]\r\nBob='secret'\r\n");
+    EXPECT_TRUE(check("Bob", "secret"));
+    EXPECT_FALSE(check("Bob", "'secret'"));
+
+    // A name in a later section only is a new user; the record goes to the first one.
+    folder.write("Tarn077.usr", "[Pass]\r\nAnn=a\r\n[Pass]\r\nBob=old\r\n");
+    EXPECT_TRUE(check("Bob", "new"));
+    EXPECT_FALSE(check("Bob", "old"));
+    EXPECT_TRUE(userFile().startsWith("[Pass]\r\nAnn=a\r\nBob=$pbkdf2-sha256$"));
+
+    // Behind a UTF-8 mark the first header is no header: its section is not read.
+    folder.write("Tarn077.usr", "\xEF\xBB\xBF[Pass]\r\nBob=stale\r\n[Pass]\r\nBob=current\r\n");
+    EXPECT_FALSE(check("Bob", "stale"));
+    EXPECT_TRUE(check("Bob", "current"));
+
+    // UTF-16 is read, and a new name is written back in UTF-16 beside the old records.
+    const QString older = QStringLiteral("[Pass]\r\nBob=secret\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : older)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    folder.write("Tarn077.usr", utf16);
+    EXPECT_FALSE(check("Bob", "anything"));
+    EXPECT_TRUE(check("Ann", "a"));
+    const QByteArray now = userFile();
+    EXPECT_TRUE(now.startsWith(utf16));
+    EXPECT_TRUE(now.sliced(utf16.size()).startsWith(QByteArray("A\0n\0n\0=\0$\0", 10)));
+    EXPECT_TRUE(check("Bob", "secret"));
+    EXPECT_TRUE(check("Ann", "a"));
+    EXPECT_FALSE(check("Ann", "b"));
 }
 
 TEST_F(UserCheckTest, RefusedNamesNeverTouchTheUserFile)
@@ -86,7 +119,20 @@ TEST_F(UserCheckTest, RefusedNamesNeverTouchTheUserFile)
                              "a*", "a?", "a\"b", "a<b", "a>b", "a|b", ""}) {
         EXPECT_FALSE(check(QString::fromLatin1(name), "pw")) << name;
     }
+    // Names that could never have a day file, or that look like another name.
+    const QString eAcute = QStringLiteral("\u00e9");
+    for (const QString &name :
+         {QString(300, QLatin1Char('a')), QString(252, QLatin1Char('a')), eAcute.repeated(126),
+          QStringLiteral("\u202eboB"), QStringLiteral("Bo\u200bb"), QStringLiteral("\ufeffBob"),
+          QStringLiteral("Bob\u200e"), QStringLiteral("Bo\u2028b"),
+          QStringLiteral("Bob") + QChar(0xD800), QChar(0xDC00) + QStringLiteral("Bob")}) {
+        EXPECT_FALSE(check(name, "pw")) << name.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(folder.file("Tarn077.usr")));
+    // The longest names that fit, and characters beyond 16 bits, are fine.
+    for (const QString &name : {QString(251, QLatin1Char('a')), eAcute.repeated(125),
+                                QStringLiteral("Zo\U0001F600")})
+        EXPECT_TRUE(check(name, "pw")) << name.toStdString();
 }
 
 TEST_F(UserCheckTest, AuthenticationOffPassesWithoutAUserFile)

@@ -31,7 +31,7 @@ protected:
     ScratchFolder dir;
     ScriptedDialogs boxes;
     QStringList started;
-    SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(), [] { return QSize(1024, 768); }};
     SeamOverride<processstarter::Starter> starter{
         processstarter::seam(), [this](const QString &program, const QString &) {
             started << program;
@@ -117,7 +117,7 @@ TEST_F(ControlBox, ScreenCheckAtTheEdges)
         bool ends;
     } cases[] = {{{800, 600}, false}, {{799, 600}, true}, {{800, 599}, true}};
     for (const auto &c : cases) {
-        const SeamOverride screenSize(screeninfo::seam(), [s = c.screen] { return s; });
+        const SeamOverride caseSize(screeninfo::seam(), [s = c.screen] { return s; });
         boxes.clear();
         TForm1 box(prefs());
         const bool asked = boxes.messages().contains(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."));
