@@ -1,10 +1,12 @@
 // Jotterly, the notes editor: one frame per user session; a second start brings the
-// running one forward and ends.
+// running one forward, hands it the files it was given and ends.
 #include "notes/ui/frameform.h"
+#include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
 #include "platform/printdialog.h"
+#include "platform/programicon.h"
 #include "platform/qtdialogs.h"
 #include "platform/translations.h"
 #include "platform/x11choice.h"
@@ -13,21 +15,30 @@
 
 int main(int argc, char **argv)
 {
+    const ProgramOptions options(QStringLiteral("Jotterly, the rich-text notes editor of Quorvel Start."),
+                                 QStringLiteral("Notes to open (RTF or plain text)."));
+    if (options.answered(argc, argv))
+        return 0;
     preferX11Platform();
     QApplication app(argc, argv);
+    const QStringList files = options.files(app);
     installFontSubstitutes();
     installQtDialogs();
     installPrintDialogs();
     installTranslations(QStringLiteral("jotterly"));
     QApplication::setApplicationName(QStringLiteral("Jotterly"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Jotterly"));
+    QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.Jotterly")));
     setApplicationTitle(QStringLiteral("Jotterly"));  // the error box's caption
     TJustOne32 JustOne321(QStringLiteral("Jotterly"));
     if (!JustOne321.isFirst()) {
-        JustOne321.activateFirst();
+        JustOne321.activateFirst(files);
         return 0;
     }
     TFrameForm frame;
     JustOne321.setWindowToActivate(&frame);
+    QObject::connect(&JustOne321, &TJustOne32::filesRequested, &frame, &TFrameForm::openFiles);
     frame.show();
+    frame.openFiles(files);
     return app.exec();
 }

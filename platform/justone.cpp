@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -48,7 +49,7 @@ QString TJustOne32::serverName() const
     return QStringLiteral("quorvel-") + hash;
 }
 
-bool TJustOne32::activateFirst()
+bool TJustOne32::activateFirst(const QStringList &files)
 {
     QLocalSocket socket;
     socket.setServerName(serverName());
@@ -56,7 +57,12 @@ bool TJustOne32::activateFirst()
     socket.connectToServer();
     if (!socket.waitForConnected(2000))
         return false;
-    socket.write("activate\n");
+    // One line per request: "activate", then "open" and a path for each file (encoded,
+    // so that no name can break a line).
+    QByteArray message = "activate\n";
+    for (const QString &f : files)
+        message += "open " + QUrl::toPercentEncoding(f) + '\n';
+    socket.write(message);
     socket.waitForBytesWritten(1000);
     socket.disconnectFromServer();
     return true;
@@ -66,14 +72,30 @@ void TJustOne32::onConnection()
 {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->readAll().contains("activate"))
-                return;
-            if (window_)
-                bringForward(window_);
-            Q_EMIT activationRequested();
-        });
+        // The whole message is read once the later process has said it and gone.
+        connect(socket, &QLocalSocket::disconnected, this,
+                [this, socket] { onMessage(socket->readAll()); });
+        if (socket->state() == QLocalSocket::UnconnectedState) {
+            onMessage(socket->readAll());
+            socket->deleteLater();
+        }
     }
+}
+
+void TJustOne32::onMessage(const QByteArray &message)
+{
+    const QList<QByteArray> lines = message.split('\n');
+    if (!lines.contains("activate"))
+        return;
+    if (window_)
+        bringForward(window_);
+    Q_EMIT activationRequested();
+    QStringList files;
+    for (const QByteArray &line : lines)
+        if (line.startsWith("open "))
+            files << QUrl::fromPercentEncoding(line.mid(5));
+    if (!files.isEmpty())
+        Q_EMIT filesRequested(files);
 }
 
 void TJustOne32::bringForward(QWidget *window)

@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLocalServer;
@@ -17,9 +18,9 @@ public:
     ~TJustOne32() override;
 
     bool isFirst() const { return first_; }
-    // In a later process: ask the running one to bring its window forward.
-    // Returns false when no running instance answered.
-    bool activateFirst();
+    // In a later process: ask the running one to bring its window forward and to open
+    // the files named (absolute paths). Returns false when no running instance answered.
+    bool activateFirst(const QStringList &files = {});
     // In the first process: restores (if minimised) and raises this window when a
     // later start asks for it.
     void setWindowToActivate(QWidget *window) { window_ = window; }
@@ -29,10 +30,13 @@ public:
 
 Q_SIGNALS:
     void activationRequested();
+    // In the first process: a later start named these files.
+    void filesRequested(const QStringList &files);
 
 private:
     QString serverName() const;
     void onConnection();
+    void onMessage(const QByteArray &message);
 
     QString name_;
     bool first_ = false;

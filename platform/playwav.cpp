@@ -1,10 +1,22 @@
 #include "platform/playwav.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibrary>
 #include <memory>
 
+#ifndef QS_MODULE_FROM_BIN
+#define QS_MODULE_FROM_BIN "../lib/quorvelstart/modules"
+#endif
+
 namespace {
+// Beside the executable (a program folder or the build), then the installed library folder.
+QStringList moduleFolders()
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    return {bin, QDir::cleanPath(bin + QStringLiteral("/" QS_MODULE_FROM_BIN))};
+}
+
 // Loads the sound module on the first sound; without it, every sound is the beep.
 class ModuleSoundOutput : public SoundOutput {
 public:
@@ -22,10 +34,14 @@ private:
     {
         if (!tried_) {
             tried_ = true;
-            QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/qs_sound"));
             using Create = SoundOutput *(*)();
-            if (auto create = reinterpret_cast<Create>(module.resolve("qs_createSoundOutput")))
-                real_.reset(create());
+            for (const QString &folder : moduleFolders()) {
+                QLibrary module(folder + QStringLiteral("/qs_sound"));
+                if (auto create = reinterpret_cast<Create>(module.resolve("qs_createSoundOutput"))) {
+                    real_.reset(create());
+                    break;
+                }
+            }
         }
         return real_.get();
     }

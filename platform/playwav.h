@@ -16,8 +16,9 @@ public:
 };
 
 // The one output the program uses. By default the sound module (qtsoundoutput.h),
-// loaded from the program's folder on the first sound so that start-up pays nothing
-// for the sound system; where it cannot be loaded only the beep sounds.
+// loaded on the first sound from beside the executable or from the installed library
+// folder, so that start-up pays nothing for the sound system; where it cannot be
+// loaded only the beep sounds.
 SoundOutput &soundOutput();
 Seam<SoundOutput *> &soundOutputSeam();
 

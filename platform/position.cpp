@@ -1,10 +1,11 @@
 #include "platform/position.h"
 
-#include "platform/apperror.h"
 #include "platform/intconv.h"
 #include "platform/savefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -46,7 +47,7 @@ void TPosition::restore(QWidget *window, const QSize &screen) const
     window->move(left, top);
 }
 
-bool TPosition::save(const QWidget *window) const
+void TPosition::save(const QWidget *window) const
 {
     const QRect r = window->frameGeometry();
     const QByteArray text = QStringLiteral("[Values]\r\nWidth=%1\r\nHeight=%2\r\nLeft=%3\r\nTop=%4\r\n")
@@ -55,10 +56,6 @@ bool TPosition::save(const QWidget *window) const
                                 .arg(r.x())
                                 .arg(r.y())
                                 .toLatin1();
-    try {
-        saveFileWhole(path_, text);
-    } catch (const AppError &) {
-        return false;
-    }
-    return true;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    saveFileWhole(path_, text);
 }

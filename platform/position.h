@@ -11,8 +11,9 @@ public:
     explicit TPosition(QString iniPath) : path_(std::move(iniPath)) {}
     // Sets the window's outer size, then its place, from the file.
     void restore(QWidget *window, const QSize &screen) const;
-    // Writes the window's outer size and place; false when it could not be written.
-    bool save(const QWidget *window) const;
+    // Writes the window's outer size and place, creating the file's folder where it is
+    // missing. Throws AppError ("Cannot create file %s") when it cannot be written.
+    void save(const QWidget *window) const;
     QString path() const { return path_; }
 
 private:

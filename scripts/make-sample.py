@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Makes the sample program folder's menus, pictures and sounds (run once; the
-results are committed). Paths that must be absolute are written as @PROGDIR@ and
-filled in by lay-sample.sh."""
+results are committed). Paths in the menus are written as @PROGDIR@ (the program
+folder) and @BINDIR@ (the programs' folder): lay-sample.sh writes both as "." so that a
+laid folder works wherever it is moved; the launcher's first start in installed mode
+writes them as the full paths of the folder it seeds and of its own folder."""
 import math
 import os
 import struct
@@ -132,9 +134,9 @@ def main():
     chime(os.path.join(CONFIGS, "Magic.wav"), [523, 659, 784, 1047], 0.15, 0.4)
 
     main_gadgets = [
-        gadget("Run", "@PROGDIR@/Jotterly", "Jotterly", (255, 255, 128), "DejaVu Sans", (0, 0, 128), pic("note.bmp"), 0),
+        gadget("Run", "@BINDIR@/Jotterly", "Jotterly", (255, 255, 128), "DejaVu Sans", (0, 0, 128), pic("note.bmp"), 0),
         gadget("Menu", "@PROGDIR@/ConFigs/Tools.ini", "Tools", (0, 128, 128), "DejaVu Serif", (255, 255, 255), pic("gear.bmp"), 1),
-        gadget("Run", "@PROGDIR@/Tools/Hello.sh", "Hello", (200, 230, 200), "DejaVu Sans Mono", (0, 90, 0), pic("star.bmp"), 0),
+        gadget("Run", "@PROGDIR@/Hello.sh", "Hello", (200, 230, 200), "DejaVu Sans Mono", (0, 90, 0), pic("star.bmp"), 0),
         gadget("None", "", "Nothing", (192, 192, 192)),
     ]
     palette = [(255, 200, 200), (200, 200, 255), (255, 240, 180), (210, 255, 210), (230, 210, 255)]
@@ -150,7 +152,7 @@ def main():
 
     tool_gadgets = [
         gadget("Menu", "@PROGDIR@/ConFigs/Main.ini", "Back", (0, 0, 128), "DejaVu Sans", (255, 255, 0), pic("arrow.bmp"), 0),
-        gadget("Run", "@PROGDIR@/Jotterly", "Notes", (255, 255, 128), "DejaVu Sans", (0, 0, 0), pic("note.bmp"), 1),
+        gadget("Run", "@BINDIR@/Jotterly", "Notes", (255, 255, 128), "DejaVu Sans", (0, 0, 0), pic("note.bmp"), 1),
         gadget("Menu", "@PROGDIR@/ConFigs/Missing.ini", "Lost menu", (255, 128, 128)),
     ]
     with open(os.path.join(CONFIGS, "Tools.ini"), "wb") as f:

@@ -6,6 +6,7 @@
 #include "launcher/shell/pictures.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "platform/apperror.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/configpath.h"
 #include "platform/guard.h"
@@ -218,10 +219,14 @@ void TForm1::ColorSpeedButton2Click()
 void TForm1::ColorSpeedButton4Click()
 {
     Collapse();
-    const QString path = programfolder::config(QLatin1Char('\\') + programFileName(QStringLiteral("Jotterly.exe")));
-    if (fileExists(path)) {
-        processstarter::start(path);
-        return;
+    // The program folder first; an installed launcher finds it beside itself.
+    const QString name = QLatin1Char('\\') + programFileName(QStringLiteral("Jotterly.exe"));
+    for (const QString &path : {programfolder::config(name),
+                                joinConfigPath(QCoreApplication::applicationDirPath(), name)}) {
+        if (fileExists(path)) {
+            processstarter::start(path);
+            return;
+        }
     }
     appMessageBox(tr("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
                   tr("Quorvel Start, Reporting!"));
@@ -245,7 +250,12 @@ void TForm1::A1Click()
 
 void TForm1::Exit1Click()
 {
-    Position1->save(this);
+    // The program ends all the same; a place that could not be stored is told first.
+    try {
+        Position1->save(this);
+    } catch (const AppError &e) {
+        showErrorBox(this, e.message());
+    }
     QApplication::quit();
 }
 

@@ -9,15 +9,19 @@
 #include "launcher/menus/mainscreen.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
+#include "launcher/common/folderchoice.h"
 #include "launcher/common/windowset.h"
+#include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/justone.h"
+#include "platform/programicon.h"
 #include "platform/qtdialogs.h"
 #include "platform/translations.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -33,9 +37,7 @@ QString lockName()
 void createWindowSet()
 {
     WindowSet &w = windowSet();
-    const QString positionFile =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel-prefs.ini");
-    guarded([&] { w.Form1 = new TForm1(positionFile); });
+    guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
     guarded([&] { w.MainForm = new TMainForm; });
     guarded([&] { w.Form2 = new TForm2; });
     guarded([&] { w.MainFormer = new TMainFormer; });
@@ -58,9 +60,17 @@ void destroyWindowSet()
 
 int runLauncher(int argc, char **argv)
 {
+    const ProgramOptions options(
+        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
+    if (options.answered(argc, argv))
+        return 0;
     preferX11Platform();
     QApplication app(argc, argv);
+    options.files(app);  // it takes no files; a wrong option ends here
     app.setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelStart"));
+    QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
     installQtDialogs();
     installTranslations(QStringLiteral("quorvelstart"));
@@ -72,6 +82,8 @@ int runLauncher(int argc, char **argv)
         return 0;
     }
     setApplicationTitle(QStringLiteral("Quorvel Start"));
+    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
+    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
 
     createWindowSet();
     int result = 0;

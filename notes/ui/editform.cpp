@@ -2,7 +2,6 @@
 
 #include "notes/core/notefile.h"
 #include "notes/ui/frameform.h"
-#include "notes/ui/noteicon.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 
@@ -18,7 +17,6 @@
 TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), frame_(frame)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
-    setWindowIcon(noteIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(258, 202);
     createEditor();

@@ -3,7 +3,6 @@
 #include "notes/ui/editform.h"
 
 #include "notes/core/notefile.h"
-#include "notes/ui/noteicon.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/screen.h"
@@ -18,7 +17,6 @@
 TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Jotterly"));
-    setWindowIcon(noteIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
@@ -146,6 +144,12 @@ void TFrameForm::Open1Click()
     openFolder_ = chosen.absolutePath();
     openName_ = chosen.fileName();
     New1Click()->openFile(*path);
+}
+
+void TFrameForm::openFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        guarded([&] { New1Click()->openFile(path); }, this);
 }
 
 void TFrameForm::Exit1Click()

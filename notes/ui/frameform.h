@@ -18,6 +18,10 @@ public:
     QMdiArea *clientArea() const { return ClientArea; }
     QList<TEditForm *> notes() const;
 
+    // A note window for each file, as Open makes one; a file that cannot be read is
+    // reported and its empty note stays.
+    void openFiles(const QStringList &paths);
+
     // Also the note windows' "&New", "&Open..." and "E&xit".
     TEditForm *New1Click();
     void Open1Click();

@@ -4,19 +4,6 @@
 # being used while it is up, and its OK button closes it.
 source "$(dirname "$0")/lib.sh"
 
-# window_sized W H [SECONDS]: prints the id of a visible launcher window of that size.
-window_sized() {
-    local w=$1 h=$2 secs=${3:-10} id
-    for _ in $(seq $((secs * 10))); do
-        for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
-            read -r _ _ ww hh <<<"$(geometry "$id")"
-            [ "$ww" = "$w" ] && [ "$hh" = "$h" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
 # box_width: the control box's width now.
 box_width() {
     read -r _ _ w _ <<<"$(geometry "$BOX")"

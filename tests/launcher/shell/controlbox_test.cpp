@@ -160,6 +160,18 @@ TEST_F(ControlBox, PlaceIsCentredFirstAndStoredOnlyByExit)
     EXPECT_FALSE(again.expanded());
 }
 
+TEST_F(ControlBox, ExitTellsWhenThePlaceCannotBeStored)
+{
+    // The position file's folder cannot be made: a file stands in its way.
+    dir.write(QStringLiteral("blocker"), "x");
+    const QString blocked = dir.file(QStringLiteral("blocker/quorvel-prefs.ini"));
+    TForm1 box(blocked);
+    box.Exit1Click();
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked()[0].text, QStringLiteral("Cannot create file %1.").arg(blocked));
+    EXPECT_EQ(boxes.asked()[0].icon, BoxIcon::Stop);
+}
+
 TEST_F(ControlBox, DamagedPositionFileGivesTheDefaultsSilently)
 {
     dir.write(QStringLiteral("quorvel-prefs.ini"), QByteArray("[Values]\nWidth=wide\nLeft=\x01\xff\nTop=5\n"));
