@@ -19,6 +19,12 @@ QSize size()
     return seam().get()();
 }
 
+QPoint centred(QSize outer)
+{
+    const QSize screen = size();
+    return QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
 Seam<Source> &seam()
 {
     static Seam<Source> source(primaryScreenSize);

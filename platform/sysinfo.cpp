@@ -43,10 +43,7 @@ void collectOwner(SystemFacts &facts)
     std::vector<char> buffer(16384);
     if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
         return;
-    // The full name is the first comma-separated field of the GECOS entry.
-    const QString fullName =
-        QString::fromLocal8Bit(found->pw_gecos ? found->pw_gecos : "").section(QLatin1Char(','), 0, 0);
-    facts.owner = fullName.trimmed().isEmpty() ? QString::fromLocal8Bit(found->pw_name) : fullName;
+    facts.owner = ownerName(found->pw_gecos ? found->pw_gecos : "", found->pw_name);
 }
 
 void collectMemory(SystemFacts &facts)
@@ -57,6 +54,13 @@ void collectMemory(SystemFacts &facts)
 }
 #endif
 }  // namespace
+
+QString ownerName(const QByteArray &gecos, const QByteArray &login)
+{
+    // The full name is the first comma-separated field of the GECOS entry.
+    const QString fullName = QString::fromLocal8Bit(gecos).section(QLatin1Char(','), 0, 0);
+    return fullName.trimmed().isEmpty() ? QString::fromLocal8Bit(login) : fullName;
+}
 
 void readMeminfo(const QByteArray &text, SystemFacts &facts)
 {

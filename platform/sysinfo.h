@@ -35,6 +35,10 @@ private:
     SystemFacts facts_;
 };
 
+// The owner's name from an account entry: the full name (the first comma-separated
+// field of the GECOS entry), or the login name where the full name is blank.
+QString ownerName(const QByteArray &gecos, const QByteArray &login);
+
 // Total memory and memory load from the text of /proc/meminfo; fields missing or
 // unreadable leave the figures at 0.
 void readMeminfo(const QByteArray &text, SystemFacts &facts);

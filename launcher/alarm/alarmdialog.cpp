@@ -4,6 +4,7 @@
 #include "launcher/alarm/quorvelalarm.h"
 #include "launcher/alarm/updown.h"
 #include "launcher/common/windowset.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/keyboard.h"
@@ -65,7 +66,7 @@ TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
       alarm_(alarm)
 {
     setWindowTitle(tr("Quorvel Start Alarm."));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     setFixedSize(311, 97);
     createControls();
     connectHandlers();
@@ -122,8 +123,7 @@ void TAlarm1::closeEvent(QCloseEvent *e)
 
 void TAlarm1::FormShow()
 {
-    const QSize screen = screeninfo::size();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(screeninfo::centred(size()));
     enableControlBox(false);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/colorspeedbutton.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/framearound.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/intconv.h"
@@ -44,18 +45,6 @@ W *control(QWidget *parent, const char *name, const QRect &place, bool bold = fa
     if (bold)
         w->setFont(msSansSerif(8, true));
     return w;
-}
-
-// A one-pixel black frame just outside a control; made before the control so that
-// the control lies over it.
-void frameAround(QWidget *parent, const QRect &r)
-{
-    auto *shape = new QFrame(parent);
-    shape->setGeometry(r.adjusted(-1, -1, 1, 1));
-    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    shape->setPalette(pal);
 }
 
 QRadioButton *radio(QWidget *parent, QButtonGroup *group, int id, const char *name,
@@ -301,8 +290,7 @@ void TForm2::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     if (!placed_) {
-        const QSize screen = screeninfo::size();
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+        move(screeninfo::centred(size()));
         placed_ = true;
     }
     guarded([this] { FormShow(); }, this);

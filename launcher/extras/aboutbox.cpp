@@ -4,7 +4,9 @@
 #include "launcher/extras/memoryfigures.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/pixmaps.h"
 #include "platform/playwav.h"
 #include "platform/screen.h"
 #include "platform/topmost.h"
@@ -33,8 +35,7 @@ void fill(QLabel *label, const QString &text)
 
 QIcon checkMark()
 {
-    QPixmap mark(16, 16);
-    mark.fill(Qt::transparent);
+    QPixmap mark = blankPixmap(16, 16);
     QPainter p(&mark);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -57,7 +58,7 @@ TForm4::TForm4(QWidget *parent)
       PlayWav1(new TPlayWav(this)),
       TopMost1(new TTopMost(this))
 {
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     createControls();
     connect(BitBtn3, &QPushButton::clicked, this, guard(this, [this] { BitBtn3Click(); }));
     guarded([this] { FormCreate(); }, this);
@@ -114,8 +115,7 @@ void TForm4::closeEvent(QCloseEvent *e)
 void TForm4::FormShow()
 {
     if (!centred_) {
-        const QSize screen = screeninfo::size();
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+        move(screeninfo::centred(size()));
         centred_ = true;
     }
     PlayWav1->Play(programfolder::config(QStringLiteral("\\Configs\\Magic.wav")));

@@ -1,12 +1,13 @@
 #include "launcher/extras/launchericon.h"
 
+#include "platform/pixmaps.h"
+
 #include <QPainter>
 #include <QPolygon>
 
 QPixmap launcherIcon()
 {
-    QPixmap icon(32, 32);
-    icon.fill(Qt::transparent);
+    QPixmap icon = blankPixmap(32, 32);
     QPainter p(&icon);
 
     // Four columns of gadgets under a caption bar, like the main screen in small.

@@ -1,5 +1,6 @@
 #include "launcher/extras/screenblanker.h"
 
+#include "platform/background.h"
 #include "platform/guard.h"
 #include "platform/screen.h"
 
@@ -16,10 +17,7 @@ void TForm3::FormCreate()
 {
     setCursor(Qt::BlankCursor);
     setGeometry(QRect(QPoint(0, 0), screeninfo::size()));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    fillBackground(this, Qt::black);
     setMouseTracking(true);  // moves without a button held count as well
     setFocusPolicy(Qt::StrongFocus);
 }

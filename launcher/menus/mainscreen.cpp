@@ -8,11 +8,13 @@
 #include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "platform/background.h"
 #include "platform/bitmap.h"
 #include "platform/clocksource.h"
 #include "platform/colornumber.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/fonts.h"
+#include "platform/framearound.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/keyboard.h"
@@ -29,28 +31,6 @@ constexpr int kColumnLefts[4] = {48, 232, 417, 601};
 constexpr int kTitleLefts[4] = {48, 232, 416, 600};
 constexpr int kTitleTops[4] = {49, 48, 48, 48};
 constexpr int kMaxFontName = 31;
-
-void setColours(QWidget *w, const QColor &back, const QColor &text)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QFrame *frameAround(QWidget *parent, const QRect &r)
-{
-    auto *shape = new QFrame(parent);
-    shape->setGeometry(r);
-    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setLineWidth(1);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    shape->setPalette(pal);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return shape;
-}
 }  // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -58,7 +38,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(" Quorvel Start"));
     setFocusPolicy(Qt::StrongFocus);
-    setColours(this, QColor(192, 192, 192), Qt::black);
+    fillBackground(this, QColor(192, 192, 192), Qt::black);
     createCaptionBar();
     createMenuArea();
     showMenuSeam().set([this] { ShowMenu(); });
@@ -86,7 +66,7 @@ void TMainForm::createCaptionBar()
     Panel6->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel6->setFont(msSansSerif(16, true, FontUnit::Pixels));
-    setColours(Panel6, QColor(0, 0, 128), Qt::yellow);
+    fillBackground(Panel6, QColor(0, 0, 128), Qt::yellow);
 
     Label1 = new QLabel(Panel6);
     Label1->setGeometry(563, 6, 201, 20);
@@ -115,7 +95,7 @@ void TMainForm::createMenuArea()
     Panel5 = new QFrame(this);
     Panel5->setGeometry(0, 32, 801, 569);
     Panel5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setColours(Panel5, palette().color(QPalette::Button), Qt::black);
+    fillBackground(Panel5, palette().color(QPalette::Button), Qt::black);
 
     for (int n = 1; n <= 56; ++n) {
         auto *b = new TColorSpeedButton(Panel5);
@@ -128,10 +108,10 @@ void TMainForm::createMenuArea()
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
         gadgets_[n - 1] = b;
         b->setAccessibleName(tr("Gadget %1").arg(n));
-        frameAround(Panel5, b->geometry().adjusted(-1, -1, 1, 1));
+        frameAround(Panel5, b->geometry());
     }
     // Gadget 39 carries a second, lower frame.
-    frameAround(Panel5, QRect(gadgetPlace(39) - QPoint(1, 1), QSize(163, 33)));
+    frameAround(Panel5, QRect(gadgetPlace(39), QSize(161, 31)));
 
     for (int c = 0; c < 4; ++c) {
         // The titles lie over the menu area, above the first row of gadgets.
@@ -143,9 +123,9 @@ void TMainForm::createMenuArea()
         title->setFont(msSansSerif(13, true, FontUnit::Pixels));
         // The first title is silver with black text; the others take the desktop's button colours.
         if (c == 0)
-            setColours(title, QColor(192, 192, 192), Qt::black);
+            fillBackground(title, QColor(192, 192, 192), Qt::black);
         else
-            setColours(title, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+            fillBackground(title, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
         titles_[c] = title;
     }
 }

@@ -13,7 +13,6 @@ namespace passwordrecord {
 namespace {
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
-int testIterations = 0;
 
 const QRegularExpression &shape()
 {
@@ -58,7 +57,7 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
 
 QString make(const QString &password)
 {
-    const int iterations = testIterations > 0 ? testIterations : kIterations;
+    const int iterations = iterationsSeam().get();
     const QByteArray salt = randomSalt();
     const QByteArray key = derive(passwordBytes(password), salt, iterations);
     return QStringLiteral("$pbkdf2-sha256$%1$%2$%3")
@@ -83,9 +82,10 @@ bool matches(const QString &record, const QString &password)
     return CRYPTO_memcmp(key.constData(), expected.constData(), kKeyBytes) == 0;
 }
 
-void setIterationsForTests(int iterations)
+Seam<int> &iterationsSeam()
 {
-    testIterations = iterations;
+    static Seam<int> iterations(kIterations);
+    return iterations;
 }
 
 }  // namespace passwordrecord

@@ -3,6 +3,8 @@
 //   $pbkdf2-sha256$<iterations>$<salt, 32 hex digits>$<key, 64 hex digits>
 // PBKDF2 with HMAC-SHA-256 over the password's bytes. A value of any other shape is an
 // older clear-text password.
+#include "platform/seam.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,6 @@ QByteArray passwordBytes(const QString &password);
 // One PBKDF2-HMAC-SHA-256 derivation of 32 bytes.
 QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations);
 
-// Tests make records faster; 0 restores kIterations.
-void setIterationsForTests(int iterations);
+// The iteration count of new records: kIterations unless a test overrides it for speed.
+Seam<int> &iterationsSeam();
 }  // namespace passwordrecord

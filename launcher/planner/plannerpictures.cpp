@@ -1,5 +1,7 @@
 #include "launcher/planner/plannerpictures.h"
 
+#include "platform/pixmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
@@ -10,8 +12,7 @@ const QColor kDarkYellow(176, 140, 0);
 
 QPixmap draw(int w, int h, const std::function<void(QPainter &)> &paint)
 {
-    QPixmap pic(w, h);
-    pic.fill(Qt::transparent);
+    QPixmap pic = blankPixmap(w, h);
     QPainter p(&pic);
     p.setRenderHint(QPainter::Antialiasing);
     paint(p);

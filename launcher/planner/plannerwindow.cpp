@@ -10,6 +10,7 @@
 #include "platform/clocksource.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +64,7 @@ TMainFormer::TMainFormer(QWidget *parent)
 {
     setWindowTitle(tr("Planner"));
     setFixedSize(582, 434);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     ImageList1 = plannerpictures::treeImages();
     ImageList2 = plannerpictures::activityImages();
     createCalendarPanel();
@@ -125,8 +127,6 @@ void TMainFormer::createButtons()
     EnterBtn->setGeometry(528, 216, 49, 25);
     EnterBtn->setToolTip(tr("valid the identification"));
     EnterBtn->setDefault(true);
-    // Enter anywhere in the window, the grid's cell editor included, presses EnterBtn.
-    qApp->installEventFilter(this);
 }
 
 void TMainFormer::createViews()
@@ -200,12 +200,19 @@ void TMainFormer::connectHandlers()
 void TMainFormer::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // Enter anywhere in the window, the grid's cell editor included, presses EnterBtn;
+    // the application's keys are watched only while the window is shown.
+    qApp->installEventFilter(this);
     if (e->spontaneous())
         return;
-    const QSize screen = screeninfo::size();
-    move((screen.width() - frameGeometry().width()) / 2,
-         (screen.height() - frameGeometry().height()) / 2);
+    move(screeninfo::centred(frameGeometry().size()));
     guarded([this] { FormShow(); }, this);
+}
+
+void TMainFormer::hideEvent(QHideEvent *e)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(e);
 }
 
 void TMainFormer::closeEvent(QCloseEvent *e)

@@ -9,6 +9,7 @@
 #include "platform/apperror.h"
 #include "platform/clocksource.h"
 #include "platform/guard.h"
+#include "platform/pixmaps.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -325,8 +326,7 @@ void TPlanning::FillList(const QString &dateText)
 QIcon TPlanning::listIcon(int state, int image) const
 {
     // The state box stands before the activity's picture, as one icon.
-    QPixmap both(32, 16);
-    both.fill(Qt::transparent);
+    QPixmap both = blankPixmap(32, 16);
     QPainter p(&both);
     if (state < listImages_.size())
         p.drawPixmap(0, 0, listImages_[state].pixmap(16, 16));

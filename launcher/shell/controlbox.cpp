@@ -7,6 +7,7 @@
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
 #include "platform/apperror.h"
+#include "platform/background.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/configpath.h"
 #include "platform/guard.h"
@@ -24,16 +25,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QMenu>
-
-namespace {
-void fill(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-}  // namespace
+#include <functional>
 
 TForm1::TForm1(const QString &positionFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -41,7 +33,7 @@ TForm1::TForm1(const QString &positionFile, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel StratControl Box"));
     resize(130, 67);
-    fill(this, Qt::black);
+    fillBackground(this, Qt::black);
     createClockPanel();
     createButtonPanel();
     createContextMenu();
@@ -67,7 +59,7 @@ void TForm1::createClockPanel()
 {
     Panel1 = new QFrame(this);
     Panel1->setGeometry(0, 8, 65, 59);
-    fill(Panel1, QColor(0, 0, 128));
+    fillBackground(Panel1, QColor(0, 0, 128));
     Panel1->installEventFilter(this);
 
     TickingClock1 = new TTickingClock(Panel1);
@@ -87,10 +79,10 @@ void TForm1::createButtonPanel()
     Panel2 = new QFrame(this);
     Panel2->setGeometry(66, 0, 65, 67);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    fill(Panel2, palette().color(QPalette::Button));
+    fillBackground(Panel2, palette().color(QPalette::Button));
 
     auto make = [this](const char *name, QRect r, const QString &hint, const QColor &face,
-                       void (TForm1::*handler)()) {
+                       const std::function<void()> &handler) {
         auto *b = new TColorSpeedButton(Panel2);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(r);
@@ -98,26 +90,26 @@ void TForm1::createButtonPanel()
         b->setFaceColor(face);
         b->setFocusPolicy(Qt::TabFocus);
         b->installEventFilter(this);
-        connect(b, &QAbstractButton::clicked, this, guard(this, [this, handler] { (this->*handler)(); }));
+        connect(b, &QAbstractButton::clicked, this, guard(this, handler));
         return b;
     };
     const QColor face = palette().color(QPalette::Button);
     ColorSpeedButton1 = make("ColorSpeedButton1", {3, 2, 30, 22}, tr("Alarm"), face,
-                             &TForm1::ColorSpeedButton1Click);
+                             [this] { collapseAndShow(&WindowSet::Alarm1); });
     ColorSpeedButton1->setGlyph(pictures::alarmBell());
     ColorSpeedButton1->setDisabledGlyph(pictures::disabledLook(pictures::alarmBell()));
     ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, tr("Main Screen"),
-                             QColor(0, 128, 128), &TForm1::ColorSpeedButton3Click);
+                             QColor(0, 128, 128), [this] { collapseAndShow(&WindowSet::MainForm); });
     ColorSpeedButton3->setGlyph(pictures::mainScreen());
     ColorSpeedButton3->setLayout(TColorSpeedButton::Layout::GlyphBottom);
     ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, tr("Planner"), face,
-                             &TForm1::ColorSpeedButton5Click);
+                             [this] { collapseAndShow(&WindowSet::MainFormer); });
     ColorSpeedButton5->setGlyph(pictures::plannerCalendar());
     ColorSpeedButton5->setDisabledGlyph(pictures::disabledLook(pictures::plannerCalendar()));
     ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, tr("Screen Blanker"), Qt::black,
-                             &TForm1::ColorSpeedButton2Click);
+                             [this] { collapseAndShow(&WindowSet::Form3); });
     ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, tr("Jotterly"), Qt::yellow,
-                             &TForm1::ColorSpeedButton4Click);
+                             [this] { ColorSpeedButton4Click(); });
 }
 
 void TForm1::createContextMenu()
@@ -166,9 +158,7 @@ void TForm1::setBoxWidth(int width)
 void TForm1::Panel1Click()
 {
     if (expanded_) {
-        for (int w = kExpanded; w >= kCollapsed; --w)
-            setBoxWidth(w);
-        expanded_ = false;
+        Collapse();
     } else {
         for (int w = kCollapsed; w <= kExpanded; ++w)
             setBoxWidth(w);
@@ -192,28 +182,10 @@ void TForm1::showWindow(QWidget *w)
     w->activateWindow();
 }
 
-void TForm1::ColorSpeedButton1Click()
+void TForm1::collapseAndShow(QWidget *WindowSet::*window)
 {
     Collapse();
-    showWindow(windowSet().Alarm1);
-}
-
-void TForm1::ColorSpeedButton3Click()
-{
-    Collapse();
-    showWindow(windowSet().MainForm);
-}
-
-void TForm1::ColorSpeedButton5Click()
-{
-    Collapse();
-    showWindow(windowSet().MainFormer);
-}
-
-void TForm1::ColorSpeedButton2Click()
-{
-    Collapse();
-    showWindow(windowSet().Form3);
+    showWindow(windowSet().*window);
 }
 
 void TForm1::ColorSpeedButton4Click()

@@ -13,6 +13,7 @@ class TPosition;
 class TQuorvelAlarm;
 class TTickingClock;
 class TTopMost;
+struct WindowSet;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -32,12 +33,8 @@ public:
     QMenu *contextMenu() const { return PopupMenu1; }
     TColorSpeedButton *button(int n) const;  // ColorSpeedButton1 … 5
 
-    void Panel1Click();           // the clock panel or the clock: toggle
-    void ColorSpeedButton1Click();  // Alarm
-    void ColorSpeedButton2Click();  // Screen Blanker
-    void ColorSpeedButton3Click();  // Main Screen
+    void Panel1Click();             // the clock panel or the clock: toggle
     void ColorSpeedButton4Click();  // Jotterly
-    void ColorSpeedButton5Click();  // Planner
     void AlwaysonTop1Click();
     void A1Click();
     void Exit1Click();
@@ -59,6 +56,8 @@ private:
     void Collapse();
     void setBoxWidth(int width);
     void showWindow(QWidget *w);
+    // Alarm, Screen Blanker, Main Screen and Planner: collapse, then show the window.
+    void collapseAndShow(QWidget *WindowSet::*window);
     void QuorvelAlarm1Alarm();
 
     QFrame *Panel1 = nullptr;

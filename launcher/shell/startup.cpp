@@ -4,8 +4,6 @@
 #include "launcher/extras/aboutbox.h"
 #include "launcher/extras/screenblanker.h"
 #include "launcher/editor/gadgeteditor.h"
-#include "launcher/extras/aboutbox.h"
-#include "launcher/extras/screenblanker.h"
 #include "launcher/menus/mainscreen.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"

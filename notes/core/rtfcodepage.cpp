@@ -51,7 +51,9 @@ QString decode(int codePage, QByteArrayView bytes)
 {
     if (codePage == 1252 || codePage <= 0)
         return cp1252::decode(bytes);
-    // Looking a converter up by name is slow; keep one per page.
+    // Whether the system has a converter for a page is asked once per page. The
+    // converter itself is made on each call: it keeps state between calls, and a
+    // stray half character must not run into the next text.
     static QHash<int, bool> known;
     auto it = known.constFind(codePage);
     if (it == known.cend())

@@ -3,6 +3,7 @@
 #include "notes/core/notefile.h"
 #include "notes/ui/frameform.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 
 #include <QClipboard>
@@ -17,7 +18,7 @@
 TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), frame_(frame)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     resize(258, 202);
     createEditor();
     createFileMenu();

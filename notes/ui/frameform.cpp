@@ -4,6 +4,7 @@
 
 #include "notes/core/notefile.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/screen.h"
 
@@ -17,7 +18,7 @@
 TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Jotterly"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(msSansSerif(8, false));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
     createMenus();
@@ -34,8 +35,7 @@ void TFrameForm::FormCreate()
 {
     // 285 x 227 outside, in the middle of the screen.
     resize(285, 227);
-    const QSize screen = screeninfo::size();
-    move((screen.width() - 285) / 2, (screen.height() - 227) / 2);
+    move(screeninfo::centred(QSize(285, 227)));
 }
 
 void TFrameForm::createMenus()

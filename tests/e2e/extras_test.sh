@@ -10,13 +10,14 @@ box_width() {
     echo "$w"
 }
 
+# hidden ID: whether that window is not shown now.
+hidden() {
+    ! xdotool search --onlyvisible --class QuorvelStart 2>/dev/null | grep -qx "$1"
+}
+
 # gone ID: waits until that window is no longer shown.
 gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --class QuorvelStart 2>/dev/null | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    return 1
+    retry 5 hidden "$1"
 }
 
 # all_black: whether the whole screen shows nothing but black.

@@ -71,10 +71,6 @@ xdotool type --delay 20 " and eggs"
 xdotool key alt+f
 sleep 0.3
 xdotool key s
-for _ in $(seq 50); do
-    head -c 6 "$note" | grep -q '{\\rtf1' && break
-    sleep 0.1
-done
-head -c 6 "$note" | grep -q '{\\rtf1' || fail "the handed-over note was not saved into its file: $(head -c 80 "$note")"
+retry 5 written_as_rtf "$note" || fail "the handed-over note was not saved into its file: $(head -c 80 "$note")"
 grep -q 'bread and milk' "$note" && grep -q 'and eggs' "$note" || fail "the saved note lost text: $(cat "$note")"
 pass "a file named on a second start opened in the running Jotterly"

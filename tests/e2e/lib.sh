@@ -114,18 +114,21 @@ wait_exit() { retry "${2:-10}" process_gone "$1"; }
 # wait_file PATH [SECONDS]
 wait_file() { retry "${2:-10}" test -e "$1"; }
 
-# window_sized W H [SECONDS]: prints the id of a visible launcher window of that size.
-window_sized() {
-    local w=$1 h=$2 secs=${3:-10} id
-    for _ in $(seq $((secs * 10))); do
-        for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
-            read -r _ _ ww hh <<<"$(geometry "$id" 2>/dev/null)"
-            [ "$ww" = "$w" ] && [ "$hh" = "$h" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
+# sized_now W H: prints the id of a visible launcher window of that size, if one is up.
+sized_now() {
+    local id ww hh
+    for id in $(xdotool search --onlyvisible --class QuorvelStart 2>/dev/null); do
+        read -r _ _ ww hh <<<"$(geometry "$id" 2>/dev/null)"
+        [ "$ww" = "$1" ] && [ "$hh" = "$2" ] && { echo "$id"; return 0; }
     done
     return 1
 }
+
+# window_sized W H [SECONDS]: waits for a visible launcher window of that size; prints its id.
+window_sized() { retry "${3:-10}" sized_now "$1" "$2"; }
+
+# written_as_rtf FILE: whether the file starts as an RTF document.
+written_as_rtf() { head -c 6 "$1" | grep -q '{\\rtf1'; }
 
 # geometry ID: prints "X Y W H" of a window.
 geometry() {

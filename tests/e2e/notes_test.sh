@@ -46,11 +46,7 @@ sleep 0.7
 if xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1; then
     xdotool key alt+y
 fi
-for _ in $(seq 50); do
-    head -c 6 "$target" | grep -q '{\\rtf1' && break
-    sleep 0.1
-done
-head -c 6 "$target" | grep -q '{\\rtf1' || fail "the note was not written as RTF: $(head -c 60 "$target")"
+retry 5 written_as_rtf "$target" || fail "the note was not written as RTF: $(head -c 60 "$target")"
 grep -q 'Hello from Jotterly' "$target" || fail "typed text missing from the file"
 pass "typed text saved over the existing .txt file as RTF"
 

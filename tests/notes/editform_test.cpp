@@ -2,6 +2,7 @@
 // word wrap, the font dialog and printing.
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
+#include "platform/fonts.h"
 #include "platform/guard.h"
 #include "tests/notes/docmarkup.h"
 #include "tests/support/scratchfolder.h"
@@ -195,12 +196,12 @@ TEST_F(EditFormTest, FontDialogStartsFromTheNoteFontAndFormatsTheSelection)
     chosen.setItalic(true);
     dlg.answer(chosen);
     note->Font1->trigger();
-    EXPECT_EQ(dlg.asked().at(0).text, QFont(u"MS Sans Serif"_qs, 8).toString());
+    EXPECT_EQ(dlg.asked().at(0).text, msSansSerif(8, false).toString());
     EXPECT_EQ(docMarkup(*note->Editor->document()), u"a{i F=Courier New 14pt:b}c"_qs);
 
     dlg.cancelNext();
     note->Font1->trigger();  // cancelled: nothing changes, and the dialog again shows the base font
-    EXPECT_EQ(dlg.asked().at(1).text, QFont(u"MS Sans Serif"_qs, 8).toString());
+    EXPECT_EQ(dlg.asked().at(1).text, msSansSerif(8, false).toString());
     EXPECT_EQ(docMarkup(*note->Editor->document()), u"a{i F=Courier New 14pt:b}c"_qs);
 }
 

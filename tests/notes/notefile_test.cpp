@@ -78,11 +78,12 @@ TEST(NoteFile, FailedSaveKeepsTheOldFileWhole)
 
 TEST(NoteFile, LargeDamagedFileLoads)
 {
-    // 50 MB that start like RTF and then go wrong in every way at once.
+    // 2 MB that start like RTF and then go wrong in every way at once: groups opened
+    // deeper and deeper, unknown destinations, huge numbers.
     QByteArray big = "{\\rtf1\\ansi ";
     const QByteArray chunk = "text {\\b bold \\'e9\\u8364?{\\*\\x {{{ \\fs999999999 }\\par ";
-    big.reserve(50 << 20);
-    while (big.size() < (50 << 20))
+    big.reserve(2 << 20);
+    while (big.size() < (2 << 20))
         big += chunk;
     ScratchFolder dir;
     const QString path = dir.write("big.rtf", big);

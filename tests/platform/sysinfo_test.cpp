@@ -43,10 +43,23 @@ TEST(SysInfo32, KeepsTheFactsOfItsCreationCutTo50Characters)
     EXPECT_EQ(info.MemoryLoad(), 7);
 }
 
-TEST(SysInfo32, CollectsThisMachinesOwnerAndMemory)
+TEST(SysInfo32, OwnerIsTheFullNameOrElseTheLoginName)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ada Byron,Room 7,,", "Ada Byron"},
+        {"Ada Byron", "Ada Byron"},
+        {"", "ada"},
+        {"  ,Room 7", "ada"},
+    };
+    for (const auto &[gecos, owner] : cases)
+        EXPECT_EQ(ownerName(gecos, "ada"), QString::fromLatin1(owner)) << gecos;
+}
+
+// The account entry differs from machine to machine (a container's user may have none),
+// so only the memory figures are checked here.
+TEST(SysInfo32, CollectsThisMachinesMemory)
 {
     const SystemFacts facts = TSysInfo32::collect();
-    EXPECT_FALSE(facts.owner.isEmpty());
     EXPECT_GT(facts.totalPhysicalBytes, 0u);
     EXPECT_GE(facts.memoryLoad, 0);
     EXPECT_LE(facts.memoryLoad, 100);

@@ -156,13 +156,12 @@ TEST_F(AlarmDialog, OkArmsAndRingsOnceAtSecondZeroOfTheSetMinute)
     EXPECT_FALSE(alarm.Active());
 }
 
-TEST_F(AlarmDialog, HourTwentyFourIsArmedButNeverRings)
+TEST_F(AlarmDialog, HourTwentyFourIsArmedAsSet)
 {
+    // The timer never matches hour 24 (quorvelalarm_test); the dialog arms it all the same.
     arm(QStringLiteral("never"), 24, 0);
     EXPECT_TRUE(alarm.Active());
-    for (int hour = 0; hour < 24; ++hour)  // the only seconds that could match
-        tickThrough(alarm, at(hour, 0, 0), 1);
-    EXPECT_TRUE(boxes.asked().isEmpty());
+    EXPECT_EQ(alarm.SetHour(), 24);
 }
 
 TEST_F(AlarmDialog, ATimeAlreadyPastRingsTomorrow)

@@ -7,6 +7,8 @@
 #include "platform/colornumber.h"
 #include "tests/support/scratchfolder.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,7 +98,9 @@ TEST(GadgetLook, WritesColourNumbersFontNameTitlesAndOnlyTheChosenModes)
     EXPECT_EQ(table.line(10), QStringLiteral("old"));  // no start mode chosen
     EXPECT_EQ(table.line(13), QStringLiteral("16711680"));
     EXPECT_EQ(table.line(14), QStringLiteral("Courier New"));
-    EXPECT_EQ(table.line(15).toInt(), colorToNumber(colorFromNumber(-2147483633)));
+    // The system colour is written as the button face's own red, green and blue.
+    const QColor face = QGuiApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(table.line(15).toInt(), face.red() | face.green() << 8 | face.blue() << 16);
     EXPECT_GE(table.line(15).toInt(), 0);
     EXPECT_EQ(table.line(17), QStringLiteral("1"));
     EXPECT_EQ(table.line(9), QStringLiteral("old"));

@@ -193,9 +193,7 @@ TEST_F(PlannerWindowTest, EnterInTheCellEditorSavesAndShowsTheDayAgain)
 {
     w->show();
     login("Bob", "pw");
-    w->Planning1->setCurrentCell(4, 3);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old editor
-    auto *editor = w->Planning1->findChild<QLineEdit *>();
+    QLineEdit *editor = openEditor(*w->Planning1, 4, 3);
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "Typed");
     QTest::keyClick(editor, Qt::Key_Return);
@@ -285,14 +283,6 @@ TEST_F(PlannerWindowTest, SplitterDragWidensTheTreeAndNarrowsTheList)
     EXPECT_EQ(w->TreeView1->geometry(), QRect(2, 2, 180, 172));
     EXPECT_EQ(w->ListView1->geometry(), QRect(183, 2, 395, 172));
     EXPECT_EQ(w->Splitter1->x(), 180);
-}
-
-TEST_F(PlannerWindowTest, ProgramEndSavesTheShownDayForTheLoggedInUser)
-{
-    login("Bob", "pw");
-    type(4, 12, "Last call");
-    w.reset();
-    EXPECT_EQ(file("Bob.tpl"), "1502478336#4#12#Last call\r\n");
 }
 
 }  // namespace

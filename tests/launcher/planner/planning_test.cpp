@@ -120,9 +120,7 @@ TEST_F(PlanningTest, NothingIsWrittenWithoutAUser)
 TEST_F(PlanningTest, TextTypedInTheOpenEditorIsSaved)
 {
     grid->setUser("Bob");
-    grid->setCurrentCell(5, 2);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old editor
-    auto *editor = grid->findChild<QLineEdit *>();
+    QLineEdit *editor = openEditor(*grid, 5, 2);
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "Lunch");
     grid->SaveDay();

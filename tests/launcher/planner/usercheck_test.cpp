@@ -3,6 +3,7 @@
 #include "launcher/planner/userfile.h"
 #include "platform/apperror.h"
 #include "tests/support/scratchfolder.h"
+#include "tests/support/seamoverride.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,6 @@ namespace {
 
 class UserCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override { passwordrecord::setIterationsForTests(1000); }
-    void TearDown() override { passwordrecord::setIterationsForTests(0); }
-
     bool check(const QString &user, const QString &pass, bool auth = true)
     {
         return usercheck::check(base(), user, pass, auth);
@@ -23,6 +21,7 @@ protected:
     QByteArray userFile() const { return folder.read("Tarn077.usr"); }
 
     ScratchFolder folder;
+    SeamOverride<int> quickRecords{passwordrecord::iterationsSeam(), 1000};
 };
 
 TEST_F(UserCheckTest, FirstUseRegistersAHashRecordAndOnlyThatPasswordPassesAfterwards)
@@ -167,10 +166,14 @@ TEST_F(UserCheckTest, UnwritableAndUnreadableUserFilesRaiseAndDoNotPass)
 
 TEST(PasswordRecord, NewRecordsUseTheFullIterationCountAndARandomSalt)
 {
+    // One record at the full count; the salt and the matching are seen on quick ones.
+    const QString full = passwordrecord::make(QStringLiteral("pw"));
+    EXPECT_TRUE(full.startsWith(QStringLiteral("$pbkdf2-sha256$600000$")));
+    EXPECT_TRUE(passwordrecord::isRecord(full));
+
+    const SeamOverride quick(passwordrecord::iterationsSeam(), 1000);
     const QString a = passwordrecord::make(QStringLiteral("pw"));
     const QString b = passwordrecord::make(QStringLiteral("pw"));
-    EXPECT_TRUE(a.startsWith(QStringLiteral("$pbkdf2-sha256$600000$")));
-    EXPECT_TRUE(passwordrecord::isRecord(a));
     EXPECT_NE(a.section(QLatin1Char('$'), 3, 3), b.section(QLatin1Char('$'), 3, 3));
     EXPECT_TRUE(passwordrecord::matches(a, QStringLiteral("pw")));
     EXPECT_FALSE(passwordrecord::matches(a, QStringLiteral("pW")));

@@ -118,12 +118,13 @@ TEST_F(ControlBox, ScreenCheckAtTheEdges)
     } cases[] = {{{800, 600}, false}, {{799, 600}, true}, {{800, 599}, true}};
     for (const auto &c : cases) {
         const SeamOverride caseSize(screeninfo::seam(), [s = c.screen] { return s; });
+        const SeamOverride notEnding(programEndSeam(), false);
         boxes.clear();
         TForm1 box(prefs());
         const bool asked = boxes.messages().contains(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."));
         EXPECT_EQ(asked, c.ends) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(programEndRequested(), c.ends) << c.screen.width() << "x" << c.screen.height();
     }
-    EXPECT_TRUE(programEndRequested());
 }
 
 TEST_F(ControlBox, NotesEditorButtonStartsItOrSaysWhereItShouldBe)
