@@ -37,6 +37,8 @@ public:
     virtual std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &req) = 0;
     virtual std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &req) = 0;
     virtual std::optional<QColor> color(QWidget *parent, const QColor &initial) = 0;
+    // The font dialog (fontdialog.h). Where color is given, the dialog starts from it
+    // and, on OK, stores the colour chosen there.
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial,
                                       QColor *color = nullptr) = 0;
     // Asks where to print; false on cancel. setupOnly is the printer-setup dialog.

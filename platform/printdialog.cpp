@@ -2,17 +2,17 @@
 
 #include "platform/qtdialogs.h"
 
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 
 namespace {
 bool runPrintDialog(QWidget *parent, QPrinter *printer, bool setupOnly)
 {
-    if (setupOnly) {
-        QPageSetupDialog dialog(printer, parent);
-        return dialog.exec() == QDialog::Accepted;
-    }
     QPrintDialog dialog(printer, parent);
+    if (setupOnly) {
+        // Printer setup: the choice of printer and its page settings, nothing to print.
+        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+        dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 }  // namespace

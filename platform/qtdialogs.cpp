@@ -1,10 +1,11 @@
 #include "platform/qtdialogs.h"
 
+#include "platform/fontdialog.h"
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -79,13 +80,14 @@ std::optional<QColor> QtDialogs::color(QWidget *parent, const QColor &initial)
     return c;
 }
 
-std::optional<QFont> QtDialogs::font(QWidget *parent, const QFont &initial, QColor *)
+std::optional<QFont> QtDialogs::font(QWidget *parent, const QFont &initial, QColor *color)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok)
+    FontDialog dialog(initial, color ? *color : QColor(), parent);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return f;
+    if (color)
+        *color = dialog.selectedColor();
+    return dialog.selectedFont();
 }
 
 Seam<PrintDialogFunction> &printDialogSeam()

@@ -11,7 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-void loadNote(const QString &path, QTextDocument *doc)
+bool loadNote(const QString &path, QTextDocument *doc, const RtfProgress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -32,12 +32,16 @@ void loadNote(const QString &path, QTextDocument *doc)
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
-    if (!readRtf(bytes, doc)) {
+    bool cancelled = false;
+    if (!readRtf(bytes, doc, progress, &cancelled)) {
         QTextCursor cursor(doc);
         cursor.insertText(decodeFileText(bytes));
     }
+    if (cancelled)
+        doc->clear();
     doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
+    return !cancelled;
 }
 
 void saveNote(const QString &path, const QTextDocument &doc)

@@ -1,14 +1,25 @@
 #include "notes/core/rtfreader.h"
 
 #include "notes/core/rtfcodepage.h"
+#include "notes/core/rtfformat.h"
 #include "notes/core/rtftokenizer.h"
 
 #include <QColor>
 #include <QHash>
+#include <QBuffer>
+#include <QImageReader>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QVariant>
+
+#include <optional>
 
 #include <string_view>
 #include <unordered_map>
@@ -16,24 +27,91 @@
 
 namespace {
 
-enum class Dest { Text, Skip, Upr, FontTable, ColorTable };
+enum class Dest { Text, Skip, Upr, FontTable, ColorTable, FieldInst, Picture, ListText, Dropped };
+
+// The underline kinds: the RTF word and the nearest line Qt draws.
+struct UnderlineKind {
+    const char *word;
+    QTextCharFormat::UnderlineStyle style;
+};
+constexpr UnderlineKind kUnderlines[] = {
+    {"", QTextCharFormat::NoUnderline},
+    {"ul", QTextCharFormat::SingleUnderline},
+    {"uld", QTextCharFormat::DotLine},
+    {"uldash", QTextCharFormat::DashUnderline},
+    {"uldashd", QTextCharFormat::DashDotLine},
+    {"uldashdd", QTextCharFormat::DashDotDotLine},
+    {"uldb", QTextCharFormat::SingleUnderline},
+    {"ulth", QTextCharFormat::SingleUnderline},
+    {"ulw", QTextCharFormat::SingleUnderline},
+    {"ulwave", QTextCharFormat::WaveUnderline},
+    {"ulhwave", QTextCharFormat::WaveUnderline},
+    {"ululdbwave", QTextCharFormat::WaveUnderline},
+    {"ulldash", QTextCharFormat::DashUnderline},
+    {"ulthd", QTextCharFormat::DotLine},
+    {"ulthdash", QTextCharFormat::DashUnderline},
+    {"ulthdashd", QTextCharFormat::DashDotLine},
+    {"ulthdashdd", QTextCharFormat::DashDotDotLine},
+    {"ulthldash", QTextCharFormat::DashUnderline},
+};
 
 struct CharState {
-    bool bold = false, italic = false, underline = false, strike = false, hidden = false;
+    bool bold = false, italic = false, hidden = false;
+    int underline = 0;  // index into kUnderlines
+    int strike = 0;     // 1 single, 2 double
     int font = -1;
     int halfPoints = 24;
     int color = 0;
+    int highlight = 0;  // colour table index of the text's background
     int vertical = 0;  // 1 raised, -1 lowered
     int caps = 0;      // 1 all capitals, 2 small capitals
+    int link = -1;     // index of the hyperlink target
+    int footnote = 0;  // number of the footnote whose text this is
+    bool mark = false;  // a footnote's number
     bool operator==(const CharState &) const = default;
+};
+
+struct TabStop {
+    int twips = 0;
+    QTextOption::TabType type = QTextOption::LeftTab;
+    bool operator==(const TabStop &) const = default;
+};
+
+struct ParaState {
+    Qt::Alignment align = Qt::AlignLeft;
+    int left = 0, right = 0, first = 0, before = 0, after = 0;  // twips
+    int lineSpacing = 0;  // \sl: 0 automatic
+    bool lineMultiple = false;
+    int list = 0;         // \ls, or -1 for an old-style numbered paragraph
+    int level = 0;
+    bool inTable = false;
+    std::vector<TabStop> tabs;
+    bool operator==(const ParaState &) const = default;
 };
 
 struct GroupState {
     CharState ch;
+    ParaState para;
     Dest dest = Dest::Text;
     int uc = 1;
-    Qt::Alignment align = Qt::AlignLeft;
 };
+
+// One row definition of a table (\trowd ... \cellx).
+struct RowDef {
+    std::vector<int> right;  // each cell's right edge in twips
+    std::vector<char> merge;  // per cell: 'f' first of a horizontal merge, 'm' merged, 'F'/'M' vertical
+};
+
+// Bounds on what the reader builds from a document, as on the group depth: no real
+// document comes near them, and a hostile one cannot make the reader hold more.
+constexpr int kMaxColors = 4096;
+constexpr int kMaxFonts = 4096;
+constexpr int kMaxTabs = 64;
+constexpr int kMaxColumns = 64;
+constexpr int kMaxLinks = 1 << 16;
+constexpr int kMaxLists = 1024;
+constexpr qsizetype kMaxFieldInstruction = 4096;
+constexpr qsizetype kMaxListText = 64;
 
 struct FontEntry {
     QString name;
@@ -44,7 +122,12 @@ enum class Op {
     Par, Line, Tab, Cell, Row, Char, Pard, Plain, Bold, Italic, Underline, UnderlineOff,
     Strike, Hidden, Caps, SmallCaps, Font, FontSize, Color, Super, Sub, NoSuperSub, Up, Down, AlignLeft,
     AlignRight, AlignCenter, AlignJustify, Uc, Unicode, Bin, AnsiCpg, Mac, Pc, Pca, DefFont,
-    Red, Green, Blue, Charset, FontTable, ColorTable, Skip, Upr, Ud, Keep
+    Red, Green, Blue, Charset, FontTable, ColorTable, Skip, Upr, Ud, Keep,
+    DoubleStrike, Highlight, LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
+    LineSpacing, LineMultiple, TabPos, TabRight, TabCenter, TabDecimal, ListOverride, ListLevel,
+    InTable, RowDefaults, CellX, MergeFirst, Merged, VMergeFirst, VMerged, NestCell, NestRow,
+    FieldInst, Pict, PngBlip, JpegBlip, DibBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal,
+    PicScaleX, PicScaleY, ListText, FootnoteMark, Footnote, Dropped
 };
 
 struct WordInfo {
@@ -63,8 +146,10 @@ const std::unordered_map<std::string_view, WordInfo> &words()
         add({"par", "page", "sect"}, Op::Par);
         add({"line"}, Op::Line);
         add({"tab"}, Op::Tab);
-        add({"cell", "nestcell"}, Op::Cell);
-        add({"row", "nestrow"}, Op::Row);
+        add({"cell"}, Op::Cell);
+        add({"row"}, Op::Row);
+        add({"nestcell"}, Op::NestCell);
+        add({"nestrow"}, Op::NestRow);
         add({"emdash"}, Op::Char, 0x2014);
         add({"endash"}, Op::Char, 0x2013);
         add({"lquote"}, Op::Char, 0x2018);
@@ -84,12 +169,51 @@ const std::unordered_map<std::string_view, WordInfo> &words()
         add({"plain"}, Op::Plain);
         add({"b"}, Op::Bold);
         add({"i"}, Op::Italic);
-        add({"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulth", "ulw", "ulwave",
-             "ulhwave", "ululdbwave", "ulldash", "ulthd", "ulthdash", "ulthdashd",
-             "ulthdashdd", "ulthldash"},
-            Op::Underline);
+        for (size_t i = 1; i < std::size(kUnderlines); ++i)
+            add({kUnderlines[i].word}, Op::Underline, char16_t(i));
         add({"ulnone"}, Op::UnderlineOff);
-        add({"strike", "striked"}, Op::Strike);
+        add({"strike"}, Op::Strike);
+        add({"striked"}, Op::DoubleStrike);
+        add({"highlight", "cb", "chcbpat"}, Op::Highlight);
+        add({"li", "lin"}, Op::LeftIndent);
+        add({"ri", "rin"}, Op::RightIndent);
+        add({"fi"}, Op::FirstIndent);
+        add({"sb"}, Op::SpaceBefore);
+        add({"sa"}, Op::SpaceAfter);
+        add({"sl"}, Op::LineSpacing);
+        add({"slmult"}, Op::LineMultiple);
+        add({"tx", "tb"}, Op::TabPos);
+        add({"tqr"}, Op::TabRight);
+        add({"tqc"}, Op::TabCenter);
+        add({"tqdec"}, Op::TabDecimal);
+        add({"ls"}, Op::ListOverride);
+        add({"ilvl"}, Op::ListLevel);
+        add({"intbl"}, Op::InTable);
+        add({"trowd"}, Op::RowDefaults);
+        add({"cellx"}, Op::CellX);
+        add({"clmgf"}, Op::MergeFirst);
+        add({"clmrg"}, Op::Merged);
+        add({"clvmgf"}, Op::VMergeFirst);
+        add({"clvmrg"}, Op::VMerged);
+        add({"fldinst"}, Op::FieldInst);
+        add({"pict"}, Op::Pict);
+        add({"pngblip"}, Op::PngBlip);
+        add({"jpegblip"}, Op::JpegBlip);
+        add({"dibitmap"}, Op::DibBlip);
+        add({"wmetafile", "emfblip", "macpict", "pmmetafile", "wbitmap"}, Op::OtherBlip);
+        add({"picw"}, Op::PicW);
+        add({"pich"}, Op::PicH);
+        add({"picwgoal"}, Op::PicWGoal);
+        add({"pichgoal"}, Op::PicHGoal);
+        add({"picscalex"}, Op::PicScaleX);
+        add({"picscaley"}, Op::PicScaleY);
+        add({"listtext", "pntext"}, Op::ListText);
+        add({"chftn"}, Op::FootnoteMark);
+        add({"footnote"}, Op::Footnote);
+        // Parts of a document a note cannot show: the save warns before they go.
+        add({"header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
+             "footerf", "annotation", "objdata"},
+            Op::Dropped);
         add({"v"}, Op::Hidden);
         add({"caps"}, Op::Caps);
         add({"scaps"}, Op::SmallCaps);
@@ -120,22 +244,27 @@ const std::unordered_map<std::string_view, WordInfo> &words()
         add({"fonttbl"}, Op::FontTable);
         add({"colortbl"}, Op::ColorTable);
         // Destinations whose content is not part of a note's text.
-        add({"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf",
-             "footer", "footerl", "footerr", "footerf", "listtable", "listoverridetable",
+        add({"stylesheet", "info", "listtable", "listoverridetable",
              "revtbl", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
-             "latentstyles", "datastore", "fldinst", "objdata", "objclass", "objname",
+             "latentstyles", "datastore", "objclass", "objname",
              "nonshppict", "pn", "author", "operator", "title", "subject", "keywords",
-             "comment", "doccomm", "company", "category", "annotation", "atnid",
+             "comment", "doccomm", "company", "category", "atnid",
              "atnauthor", "atrfstart", "atrfend", "bkmkstart", "bkmkend", "pgdsctbl",
              "template", "xe", "tc", "txe", "rxe", "filetbl", "private", "ftnsep",
              "ftnsepc", "aftnsep", "aftnsepc", "ftncn", "aftncn", "shpinst", "sp", "sn",
              "sv", "docvar", "fchars", "lchars", "panose", "falt", "mmathPr", "pntxta",
-             "pntxtb", "nonesttables"},
+             "pntxtb", "nonesttables", "nesttableprops", "blipuid", "picprop",
+             "fontemb", "fontfile", "wgrffmtfilter", "pgptbl", "listpicture", "mhtmltag",
+             "htmltag", "pxe", "fldtype", "ftnalt", "formfield",
+             "ffname", "ffdeftext", "datafield", "userprops", "propname", "staticval",
+             "protusertbl", "defchp", "defpap", "rsid", "oldcprops",
+             "oldpprops", "oldsprops", "oldtprops", "mmath", "revtim", "creatim", "printim",
+             "buptim", "hlinkbase", "aftnnar", "ftnnar"},
             Op::Skip);
         add({"upr"}, Op::Upr);
         add({"ud"}, Op::Ud);
-        // Starred destinations that hold text or table structure we keep.
-        add({"nesttableprops", "fldrslt", "shppict"}, Op::Keep);
+        // Starred destinations that hold text or pictures we keep.
+        add({"fldrslt", "shppict", "fldinst", "listtext", "pntext", "footnote", "pict"}, Op::Keep);
         return t;
     }();
     return table;
@@ -145,15 +274,101 @@ const std::unordered_map<std::string_view, WordInfo> &words()
 // near it, and a hostile one cannot make the state stack grow without end.
 constexpr int kMaxDepth = 1024;
 
+// Twips (1/1440 inch) to the document's pixels (1/96 inch).
+double px(int twips)
+{
+    return twips / 15.0;
+}
+
+struct Picture {
+    enum Kind { None, Png, Jpeg, Dib, Other } kind = None;
+    QByteArray hex;
+    QByteArrayView binary;
+    int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
+};
+
+// A device-independent bitmap as a BMP file, so that Qt's BMP reader can take it.
+QByteArray bmpFromDib(const QByteArray &dib)
+{
+    if (dib.size() < 40)
+        return {};
+    auto u32 = [&dib](int at) {
+        return quint32(uchar(dib[at])) | quint32(uchar(dib[at + 1])) << 8
+               | quint32(uchar(dib[at + 2])) << 16 | quint32(uchar(dib[at + 3])) << 24;
+    };
+    const quint32 header = u32(0);
+    const int bits = uchar(dib[14]) | uchar(dib[15]) << 8;
+    const quint32 compression = u32(16);
+    quint32 colors = u32(32);
+    if (colors == 0 && bits <= 8)
+        colors = 1u << bits;
+    quint32 offset = 14 + header + std::min<quint32>(colors, 256) * 4;
+    if (header == 40 && compression == 3)
+        offset += 12;  // the three colour masks
+    QByteArray bmp("BM", 2);
+    auto put = [&bmp](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp.append(char(v >> (8 * i)));
+    };
+    put(quint32(14 + dib.size()));
+    put(0);
+    put(offset);
+    return bmp + dib;
+}
+
+// Hex digits to bytes, skipping anything else (line ends, spaces) between them.
+QByteArray fromHex(QByteArrayView hex)
+{
+    QByteArray out(hex.size() / 2, Qt::Uninitialized);
+    char *dst = out.data();
+    int high = -1;
+    for (char c : hex) {
+        int v;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else
+            continue;
+        if (high < 0) {
+            high = v;
+        } else {
+            *dst++ = char(high << 4 | v);
+            high = -1;
+        }
+    }
+    out.truncate(dst - out.data());
+    return out;
+}
+
+QTextListFormat::Style listStyle(const QString &marker, bool symbol)
+{
+    for (QChar c : marker) {
+        if (c == QChar(0x25AA) || c == QChar(0xA7))
+            return QTextListFormat::ListSquare;
+        if (c.isDigit())
+            return QTextListFormat::ListDecimal;
+        if (c >= u'a' && c <= u'z' && !symbol)
+            return c == u'o' && marker.trimmed().size() == 1 ? QTextListFormat::ListCircle
+                                                             : QTextListFormat::ListLowerAlpha;
+        if (c >= u'A' && c <= u'Z' && !symbol)
+            return QTextListFormat::ListUpperAlpha;
+    }
+    return QTextListFormat::ListDisc;
+}
+
 class RtfParser {
 public:
-    RtfParser(QByteArrayView data, QTextDocument *doc) : tokens_(data), cursor_(doc)
+    RtfParser(QByteArrayView data, QTextDocument *doc, const RtfProgress &progress)
+        : tokens_(data), cursor_(doc), doc_(doc), progress_(progress), total_(data.size())
     {
         cursor_.movePosition(QTextCursor::End);
-        blockAlign_ = cursor_.blockFormat().alignment();
     }
 
-    void run();
+    bool run();  // false when the progress callback cancelled it
+    int dropped() const { return dropped_; }
 
 private:
     GroupState &st() { return stack_.back(); }
@@ -161,6 +376,7 @@ private:
     bool closeGroup();  // false once the outermost group has closed
     void word(const RtfToken &t);
     void charWord(const WordInfo &info, const RtfToken &t);
+    void destinationText(QByteArrayView bytes);
     void symbol(char c);
     void text(QByteArrayView bytes);
     void hexByte(unsigned char b);
@@ -170,20 +386,33 @@ private:
     void flushBytes();
     void flushRun();
     void paragraph();
-    void applyAlignment();
+    void applyParagraph();
+    void placeCursor();
+    void openRow();
+    void endCell();
+    void endRow();
+    void leaveTable();
+    void endFieldInstruction();
+    void insertPicture();
     void commitFont();
+    void commitColor();
+    QTextList *listFor(int key, int level);
     const QTextCharFormat &format();
     int codePageOf(int font) const;
+    QColor color(int index) const;
 
     RtfTokenizer tokens_;
     QTextCursor cursor_;
+    QTextDocument *doc_;
+    const RtfProgress &progress_;
+    qint64 total_;
     std::vector<GroupState> stack_;
     int overflow_ = 0;
     bool starred_ = false;
     int skip_ = 0;  // fallback characters still to drop after \uN
-    bool pendingCell_ = false;
     int ansiCpg_ = 1252;
     int defFont_ = -1;
+    int dropped_ = 0;
     QHash<int, FontEntry> fonts_;
     std::vector<QColor> colors_;
     // The font or colour table entry being read.
@@ -195,13 +424,41 @@ private:
     CharState runState_;
     // Documents switch between a handful of formats over and over.
     std::vector<std::pair<CharState, QTextCharFormat>> formats_;
-    Qt::Alignment blockAlign_;
+    // The paragraph format the current block has, when the reader knows it.
+    std::optional<ParaState> applied_;
+    int appliedList_ = 0;
+    QTextOption::TabType nextTab_ = QTextOption::LeftTab;
+    // Lists: the marker text of the paragraph being read, and the lists made so far.
+    QString listText_;
+    bool listSeen_ = false, listSymbol_ = false;
+    // A list whose last paragraph leaves it is deleted by the document: hence QPointer.
+    QHash<int, QPointer<QTextList>> lists_;
+    // Tables: the row definition being read and the table being filled.
+    RowDef rowDef_;
+    char nextMerge_ = 0;
+    QTextTable *table_ = nullptr;
+    int row_ = 0, cell_ = 0;
+    bool rowOpen_ = false, cellPending_ = false;
+    std::vector<char> rowMerge_;
+    std::vector<int> vmergeStart_;
+    // Fields, pictures and footnotes.
+    QByteArray fieldInst_;
+    QStringList links_;
+    QHash<QString, int> linkIndex_;
+    Picture pict_;
+    int pictures_ = 0;
+    int footnotes_ = 0;
 };
 
-void RtfParser::run()
+bool RtfParser::run()
 {
     cursor_.beginEditBlock();
-    for (;;) {
+    bool finished = true;
+    for (unsigned count = 1;; ++count) {
+        if ((count & 0x3FFF) == 0 && progress_ && !progress_(tokens_.position(), total_)) {
+            finished = false;
+            break;
+        }
         const RtfToken t = tokens_.next();
         if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text)
             flushBytes();
@@ -228,9 +485,12 @@ void RtfParser::run()
             text(t.word);
         }
     }
-    flushRun();
-    applyAlignment();
+    if (!stack_.empty()) {
+        flushRun();
+        applyParagraph();
+    }
     cursor_.endEditBlock();
+    return finished;
 }
 
 void RtfParser::openGroup()
@@ -256,11 +516,19 @@ bool RtfParser::closeGroup()
     }
     if (stack_.empty())
         return true;  // a stray brace before the document starts
-    if (st().dest == Dest::FontTable)
+    const Dest dest = st().dest;
+    const Dest outer = stack_.size() > 1 ? stack_[stack_.size() - 2].dest : Dest::Text;
+    if (dest == Dest::FontTable)
         commitFont();  // some writers leave out the ';' of the last entry
+    else if (dest == Dest::FieldInst && outer != Dest::FieldInst)
+        endFieldInstruction();
+    else if (dest == Dest::Picture && outer != Dest::Picture)
+        insertPicture();
+    else if (dest == Dest::ListText && outer != Dest::ListText)
+        listSeen_ = true;
     if (stack_.size() == 1) {
         flushRun();
-        applyAlignment();  // the last paragraph has no \par of its own
+        applyParagraph();  // the last paragraph has no \par of its own
     }
     stack_.pop_back();
     return !stack_.empty();
@@ -271,17 +539,27 @@ void RtfParser::word(const RtfToken &t)
     const auto it = words().find(std::string_view(t.word.data(), size_t(t.word.size())));
     const bool known = it != words().end();
     if (starred_) {
-        if (!known || (it->second.op != Op::Keep && it->second.op != Op::Ud))
+        // An ignorable destination: read only those that hold what a note shows.
+        const Op op = known ? it->second.op : Op::Skip;
+        if (op == Op::Ud) {
+            if (st().dest == Dest::Upr)
+                st().dest = Dest::Text;
+            return;
+        }
+        if (op == Op::Keep)
+            return;
+        if (op != Op::FieldInst && op != Op::ListText && op != Op::Footnote && op != Op::Pict) {
             st().dest = Dest::Skip;
-        else if (it->second.op == Op::Ud && st().dest == Dest::Upr)
-            st().dest = Dest::Text;
-        return;
+            return;
+        }
     }
     if (!known)
         return;
     const Op op = it->second.op;
     if (op == Op::Bin) {
-        tokens_.skipBytes(t.param);
+        const QByteArrayView bytes = tokens_.takeBytes(t.param);
+        if (st().dest == Dest::Picture)
+            pict_.binary = bytes;
         return;
     }
     Dest &dest = st().dest;
@@ -296,7 +574,24 @@ void RtfParser::word(const RtfToken &t)
     case Op::FontTable: dest = Dest::FontTable; return;
     case Op::ColorTable: dest = Dest::ColorTable; return;
     case Op::Skip: dest = Dest::Skip; return;
+    case Op::Dropped:
+        dest = Dest::Skip;
+        ++dropped_;
+        return;
     case Op::Upr: dest = Dest::Upr; return;
+    case Op::FieldInst:
+        dest = Dest::FieldInst;
+        fieldInst_.clear();
+        return;
+    case Op::Pict:
+        dest = Dest::Picture;
+        pict_ = {};
+        return;
+    case Op::ListText:
+        dest = Dest::ListText;
+        listText_.clear();
+        listSymbol_ = false;
+        return;
     case Op::AnsiCpg: ansiCpg_ = p > 0 ? p : 1252; return;
     case Op::Mac: ansiCpg_ = 10000; return;
     case Op::Pc: ansiCpg_ = 437; return;
@@ -322,6 +617,28 @@ void RtfParser::word(const RtfToken &t)
             blue_ = v;
         return;
     }
+    if (dest == Dest::Picture) {
+        const int v = std::clamp(p, 0, 1 << 20);
+        switch (op) {
+        case Op::PngBlip: pict_.kind = Picture::Png; break;
+        case Op::JpegBlip: pict_.kind = Picture::Jpeg; break;
+        case Op::DibBlip: pict_.kind = Picture::Dib; break;
+        case Op::OtherBlip: pict_.kind = Picture::Other; break;
+        case Op::PicW: pict_.width = v; break;
+        case Op::PicH: pict_.height = v; break;
+        case Op::PicWGoal: pict_.goalWidth = v; break;
+        case Op::PicHGoal: pict_.goalHeight = v; break;
+        case Op::PicScaleX: pict_.scaleX = std::clamp(v, 1, 1000); break;
+        case Op::PicScaleY: pict_.scaleY = std::clamp(v, 1, 1000); break;
+        default: break;
+        }
+        return;
+    }
+    if (dest == Dest::FieldInst || dest == Dest::ListText) {
+        if (dest == Dest::ListText && op == Op::Char)
+            listText_.append(QChar(it->second.ch));
+        return;
+    }
     charWord(it->second, t);
 }
 
@@ -330,13 +647,22 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
     const Op op = info.op;
     const int p = t.param;
     const bool on = !t.hasParam || p != 0;
+    const int twips = std::clamp(p, -100000, 100000);
     CharState &c = st().ch;
+    ParaState &para = st().para;
     switch (op) {
     case Op::Par:
-    case Op::Row: pendingCell_ = false; paragraph(); break;
+        if (c.footnote > 0)
+            appendChar(QChar::LineSeparator);  // a footnote stays one run beside its mark
+        else
+            paragraph();
+        break;
+    case Op::Row: endRow(); break;
     case Op::Line: appendChar(QChar::LineSeparator); break;
     case Op::Tab: appendChar(u'\t'); break;
-    case Op::Cell: pendingCell_ = true; break;
+    case Op::Cell: endCell(); break;
+    case Op::NestCell: appendChar(u'\t'); break;
+    case Op::NestRow: paragraph(); break;
     case Op::Char: appendChar(QChar(info.ch)); break;
     case Op::Unicode: {
         const int unit = p < 0 ? p + 65536 : p;
@@ -345,28 +671,88 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
         skip_ = st().uc;
         break;
     }
-    case Op::Pard: st().align = Qt::AlignLeft; break;
-    case Op::Plain: c = CharState{}; break;
+    case Op::Pard: para = ParaState{}; break;
+    case Op::Plain: {
+        const CharState keep = c;
+        c = CharState{};
+        c.link = keep.link;  // links and footnotes are not character formats
+        c.footnote = keep.footnote;
+        break;
+    }
     case Op::Bold: c.bold = on; break;
     case Op::Italic: c.italic = on; break;
-    case Op::Underline: c.underline = on; break;
-    case Op::UnderlineOff: c.underline = false; break;
-    case Op::Strike: c.strike = on; break;
+    case Op::Underline: c.underline = on ? info.ch : 0; break;
+    case Op::UnderlineOff: c.underline = 0; break;
+    case Op::Strike: c.strike = on ? 1 : 0; break;
+    case Op::DoubleStrike: c.strike = on ? 2 : 0; break;
     case Op::Hidden: c.hidden = on; break;
     case Op::Caps: c.caps = on ? 1 : 0; break;
     case Op::SmallCaps: c.caps = on ? 2 : 0; break;
     case Op::Font: c.font = p; break;
     case Op::FontSize: c.halfPoints = t.hasParam ? std::clamp(p, 2, 3276) : 24; break;
     case Op::Color: c.color = p; break;
+    case Op::Highlight: c.highlight = p; break;
     case Op::Super: c.vertical = 1; break;
     case Op::Sub: c.vertical = -1; break;
     case Op::NoSuperSub: c.vertical = 0; break;
     case Op::Up: c.vertical = (t.hasParam && p == 0) ? 0 : 1; break;
     case Op::Down: c.vertical = (t.hasParam && p == 0) ? 0 : -1; break;
-    case Op::AlignLeft: st().align = Qt::AlignLeft; break;
-    case Op::AlignRight: st().align = Qt::AlignRight; break;
-    case Op::AlignCenter: st().align = Qt::AlignHCenter; break;
-    case Op::AlignJustify: st().align = Qt::AlignJustify; break;
+    case Op::AlignLeft: para.align = Qt::AlignLeft; break;
+    case Op::AlignRight: para.align = Qt::AlignRight; break;
+    case Op::AlignCenter: para.align = Qt::AlignHCenter; break;
+    case Op::AlignJustify: para.align = Qt::AlignJustify; break;
+    case Op::LeftIndent: para.left = twips; break;
+    case Op::RightIndent: para.right = twips; break;
+    case Op::FirstIndent: para.first = twips; break;
+    case Op::SpaceBefore: para.before = std::max(twips, 0); break;
+    case Op::SpaceAfter: para.after = std::max(twips, 0); break;
+    case Op::LineSpacing: para.lineSpacing = twips; break;
+    case Op::LineMultiple: para.lineMultiple = on; break;
+    case Op::TabRight: nextTab_ = QTextOption::RightTab; break;
+    case Op::TabCenter: nextTab_ = QTextOption::CenterTab; break;
+    case Op::TabDecimal: nextTab_ = QTextOption::DelimiterTab; break;
+    case Op::TabPos:
+        if (int(para.tabs.size()) < kMaxTabs)
+            para.tabs.push_back({std::max(twips, 0), nextTab_});
+        nextTab_ = QTextOption::LeftTab;
+        break;
+    case Op::ListOverride: para.list = std::clamp(p, 1, 1 << 20); break;
+    case Op::ListLevel: para.level = std::clamp(p, 0, 8); break;
+    case Op::InTable: para.inTable = true; break;
+    case Op::RowDefaults:
+        rowDef_ = {};
+        nextMerge_ = 0;
+        break;
+    case Op::CellX:
+        if (int(rowDef_.right.size()) < kMaxColumns) {
+            rowDef_.right.push_back(twips);
+            rowDef_.merge.push_back(nextMerge_);
+        }
+        nextMerge_ = 0;
+        break;
+    case Op::MergeFirst: nextMerge_ = 'f'; break;
+    case Op::Merged: nextMerge_ = 'm'; break;
+    case Op::VMergeFirst: nextMerge_ = 'F'; break;
+    case Op::VMerged: nextMerge_ = 'M'; break;
+    case Op::FootnoteMark:
+        if (c.footnote == 0) {
+            ++footnotes_;
+            if (c.link < 0 && footnotes_ > 0) {
+                c.mark = true;
+                appendAscii(QByteArray::number(footnotes_));
+                c.mark = false;
+            }
+        } else {
+            c.mark = true;
+            appendAscii(QByteArray::number(c.footnote));
+            c.mark = false;
+        }
+        break;
+    case Op::Footnote:
+        if (footnotes_ == 0)
+            ++footnotes_;  // a footnote without its mark still gets a number
+        c.footnote = footnotes_;
+        break;
     default: break;
     }
 }
@@ -378,7 +764,7 @@ void RtfParser::symbol(char c)
         return;
     }
     const Dest dest = st().dest;
-    if (dest == Dest::Skip || dest == Dest::Upr)
+    if (dest != Dest::Text && dest != Dest::FieldInst && dest != Dest::ListText)
         return;
     if (skip_ > 0 && dest == Dest::Text) {
         --skip_;
@@ -396,29 +782,42 @@ void RtfParser::symbol(char c)
     }
 }
 
+void RtfParser::destinationText(QByteArrayView bytes)
+{
+    switch (st().dest) {
+    case Dest::FontTable:
+        for (char b : bytes) {
+            if (b == ';')
+                commitFont();
+            else if (tableName_.size() < 256)
+                tableName_.append(b);
+        }
+        break;
+    case Dest::ColorTable:
+        for (char b : bytes)
+            if (b == ';')
+                commitColor();
+        break;
+    case Dest::FieldInst:
+        if (fieldInst_.size() + bytes.size() <= kMaxFieldInstruction)
+            fieldInst_.append(bytes);
+        break;
+    case Dest::Picture: pict_.hex.append(bytes); break;
+    case Dest::ListText:
+        if (listText_.size() < kMaxListText)
+            listText_.append(QLatin1StringView(bytes.data(), bytes.size()));
+        break;
+    default: break;
+    }
+}
+
 void RtfParser::text(QByteArrayView bytes)
 {
     const Dest dest = st().dest;
     if (dest == Dest::Skip || dest == Dest::Upr)
         return;
-    if (dest == Dest::FontTable) {
-        for (char b : bytes) {
-            if (b == ';')
-                commitFont();
-            else
-                tableName_.append(b);
-        }
-        return;
-    }
-    if (dest == Dest::ColorTable) {
-        for (char b : bytes) {
-            if (b != ';')
-                continue;
-            colors_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
-                                  ? QColor()
-                                  : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
-            red_ = green_ = blue_ = -1;
-        }
+    if (dest != Dest::Text) {
+        destinationText(bytes);
         return;
     }
     if (skip_ > 0) {
@@ -447,8 +846,13 @@ void RtfParser::text(QByteArrayView bytes)
 void RtfParser::hexByte(unsigned char b)
 {
     const Dest dest = st().dest;
-    if (dest == Dest::FontTable) {
-        tableName_.append(char(b));
+    if (dest == Dest::FontTable || dest == Dest::FieldInst) {
+        const char c = char(b);
+        destinationText(QByteArrayView(&c, 1));
+        return;
+    }
+    if (dest == Dest::ListText) {
+        listSymbol_ = true;  // a bullet from a symbol font
         return;
     }
     if (dest != Dest::Text)
@@ -463,23 +867,21 @@ void RtfParser::hexByte(unsigned char b)
 
 bool RtfParser::textWanted()
 {
-    if (st().ch.hidden)
-        return false;
     if (!(runState_ == st().ch))
         flushRun();
     runState_ = st().ch;
-    if (pendingCell_) {
-        pendingCell_ = false;
-        flushBytes();
-        run_.append(u'\t');  // table cells become tab-separated text
-    }
+    placeCursor();
     return true;
 }
 
 void RtfParser::appendChar(QChar c)
 {
-    if (st().dest != Dest::Text || !textWanted())
+    if (st().dest != Dest::Text) {
+        if (st().dest == Dest::ListText && c != u'\t' && listText_.size() < kMaxListText)
+            listText_.append(c);
         return;
+    }
+    textWanted();
     flushBytes();
     run_.append(c);
 }
@@ -488,6 +890,9 @@ void RtfParser::appendAscii(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return;
+    if (st().dest != Dest::Text)
+        return;
+    textWanted();
     flushBytes();
     run_.append(QLatin1StringView(bytes.data(), bytes.size()));
 }
@@ -507,6 +912,11 @@ int RtfParser::codePageOf(int font) const
 {
     const auto it = fonts_.constFind(font >= 0 ? font : defFont_);
     return it != fonts_.cend() ? it->codePage : ansiCpg_;
+}
+
+QColor RtfParser::color(int index) const
+{
+    return index > 0 && index < int(colors_.size()) ? colors_[size_t(index)] : QColor();
 }
 
 void RtfParser::flushRun()
@@ -535,48 +945,322 @@ const QTextCharFormat &RtfParser::format()
         f.setFontWeight(QFont::Bold);
     if (c.italic)
         f.setFontItalic(true);
-    if (c.underline)
-        f.setFontUnderline(true);
-    if (c.strike)
+    if (c.underline > 0) {
+        f.setUnderlineStyle(kUnderlines[c.underline].style);
+        if (c.underline > 1)
+            f.setProperty(rtfformat::UnderlineWord, QString::fromLatin1(kUnderlines[c.underline].word));
+    }
+    if (c.strike) {
         f.setFontStrikeOut(true);
-    if (c.color > 0 && c.color < int(colors_.size()) && colors_[c.color].isValid())
-        f.setForeground(colors_[c.color]);
+        if (c.strike == 2)
+            f.setProperty(rtfformat::DoubleStrike, true);
+    }
+    const QColor fg = color(c.color);
+    if (fg.isValid())
+        f.setForeground(fg);
+    const QColor bg = color(c.highlight);
+    if (bg.isValid())
+        f.setBackground(bg);
     if (c.caps != 0)
         f.setFontCapitalization(c.caps == 1 ? QFont::AllUppercase : QFont::SmallCaps);
-    if (c.vertical != 0)
-        f.setVerticalAlignment(c.vertical > 0 ? QTextCharFormat::AlignSuperScript
-                                              : QTextCharFormat::AlignSubScript);
+    if (c.vertical != 0 || c.mark)
+        f.setVerticalAlignment(c.vertical < 0 ? QTextCharFormat::AlignSubScript
+                                              : QTextCharFormat::AlignSuperScript);
+    if (c.link >= 0 && c.link < links_.size()) {
+        f.setAnchor(true);
+        f.setAnchorHref(links_[c.link]);
+    }
+    if (c.mark)
+        f.setProperty(rtfformat::FootnoteMark, true);
+    if (c.footnote > 0) {
+        f.setProperty(rtfformat::Footnote, c.footnote);
+        f.setFontOverline(true);  // sets the footnote apart from the text around it
+    }
+    if (c.hidden) {
+        // Kept in the note and written back, but drawn as nothing.
+        f.setProperty(rtfformat::Hidden, true);
+        f.setProperty(rtfformat::HiddenSize, c.halfPoints / 2.0);
+        f.setFontPointSize(1);
+        f.setFontStretch(1);
+        f.setForeground(QColor(Qt::transparent));
+    }
     formats_.emplace_back(runState_, f);
     return formats_.back().second;
 }
 
 void RtfParser::paragraph()
 {
+    placeCursor();
     flushRun();
-    applyAlignment();
+    applyParagraph();
     cursor_.insertBlock();
 }
 
-void RtfParser::applyAlignment()
+void RtfParser::applyParagraph()
 {
     if (stack_.empty())
         return;
-    const Qt::Alignment a = st().align;
-    if (a == blockAlign_)
+    const ParaState &p = st().para;
+    const int list = p.list != 0 ? p.list : (listSeen_ ? -1 : 0);
+    const bool same = applied_ && *applied_ == p && appliedList_ == list;
+    listSeen_ = false;
+    if (same)
         return;
     QTextBlockFormat f;
-    f.setAlignment(a);
-    cursor_.setBlockFormat(f);  // the reader sets nothing else on a paragraph
-    blockAlign_ = a;
+    f.setAlignment(p.align);
+    if (list == 0) {
+        if (p.left != 0)
+            f.setLeftMargin(px(p.left));
+        if (p.first != 0)
+            f.setTextIndent(px(p.first));
+    }
+    if (p.right != 0)
+        f.setRightMargin(px(p.right));
+    if (p.before != 0)
+        f.setTopMargin(px(p.before));
+    if (p.after != 0)
+        f.setBottomMargin(px(p.after));
+    if (p.lineSpacing > 0 && p.lineMultiple)
+        f.setLineHeight(p.lineSpacing * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+    else if (p.lineSpacing > 0)
+        f.setLineHeight(px(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+    else if (p.lineSpacing < 0)
+        f.setLineHeight(px(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+    if (!p.tabs.empty()) {
+        QList<QTextOption::Tab> tabs;
+        for (const TabStop &t : p.tabs)
+            tabs.append(QTextOption::Tab(px(t.twips), t.type,
+                                         t.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+        f.setTabPositions(tabs);
+    }
+    cursor_.setBlockFormat(f);
+    if (list != 0)
+        if (QTextList *l = listFor(list, p.level))
+            l->add(cursor_.block());
+    applied_ = p;
+    appliedList_ = list;
+}
+
+QTextList *RtfParser::listFor(int key, int level)
+{
+    const int id = key * 16 + level;
+    if (QTextList *l = lists_.value(id))
+        return l;
+    if (lists_.size() >= kMaxLists && !lists_.contains(id))
+        return nullptr;
+    QTextListFormat f;
+    f.setStyle(listStyle(listText_, listSymbol_));
+    f.setIndent(level + 1);
+    if (f.style() == QTextListFormat::ListDecimal || f.style() == QTextListFormat::ListLowerAlpha
+        || f.style() == QTextListFormat::ListUpperAlpha) {
+        const QString t = listText_.trimmed();
+        f.setNumberSuffix(t.endsWith(u')') ? QStringLiteral(")") : QStringLiteral("."));
+    }
+    QTextList *made = cursor_.createList(f);
+    lists_.insert(id, made);
+    return made;
+}
+
+void RtfParser::placeCursor()
+{
+    const bool in = st().para.inTable && st().ch.footnote == 0;
+    if (in) {
+        if (!rowOpen_) {
+            openRow();
+        } else if (cellPending_) {
+            cellPending_ = false;
+            if (cell_ >= table_->columns()) {
+                if (table_->columns() < kMaxColumns)
+                    table_->appendColumns(1);
+                else
+                    cell_ = table_->columns() - 1;
+            }
+            flushRun();
+            cursor_ = table_->cellAt(row_, cell_).firstCursorPosition();
+            applied_.reset();
+        }
+    } else if (table_) {
+        leaveTable();
+    }
+}
+
+void RtfParser::openRow()
+{
+    flushRun();
+    const int cols = std::clamp(int(rowDef_.right.size()), 1, kMaxColumns);
+    if (!table_) {
+        // The table takes the place of the empty paragraph the last \par began.
+        if (cursor_.block().length() == 1 && cursor_.block().previous().isValid())
+            cursor_.deletePreviousChar();
+        QTextTableFormat f;
+        f.setBorder(1);
+        f.setCellPadding(2);
+        f.setCellSpacing(0);
+        f.setBorderCollapse(true);
+        QList<QTextLength> widths;
+        int left = 0;
+        for (int right : rowDef_.right) {
+            widths.append(QTextLength(QTextLength::FixedLength, px(std::max(right - left, 15))));
+            left = right;
+        }
+        f.setColumnWidthConstraints(widths);
+        table_ = cursor_.insertTable(1, cols, f);
+        row_ = 0;
+        vmergeStart_.assign(size_t(kMaxColumns), -1);
+    } else {
+        table_->appendRows(1);
+        row_ = table_->rows() - 1;
+        if (table_->columns() < cols)
+            table_->appendColumns(cols - table_->columns());
+    }
+    rowMerge_ = rowDef_.merge;
+    rowOpen_ = true;
+    cellPending_ = false;
+    cell_ = 0;
+    cursor_ = table_->cellAt(row_, 0).firstCursorPosition();
+    applied_.reset();
+}
+
+void RtfParser::endCell()
+{
+    if (!st().para.inTable) {
+        appendChar(u'\t');  // a cell outside any table reads as tab-separated text
+        return;
+    }
+    placeCursor();
+    flushRun();
+    applyParagraph();
+    ++cell_;
+    cellPending_ = true;
+}
+
+void RtfParser::endRow()
+{
+    if (!rowOpen_) {
+        if (!st().para.inTable)
+            paragraph();
+        return;
+    }
+    flushRun();
+    applyParagraph();
+    // Merged cells: horizontally along the row, vertically down the columns.
+    const int cols = table_->columns();
+    for (int c = 0; c < int(rowMerge_.size()) && c < cols; ++c) {
+        if (rowMerge_[size_t(c)] == 'f') {
+            int span = 1;
+            while (c + span < int(rowMerge_.size()) && c + span < cols && rowMerge_[size_t(c + span)] == 'm')
+                ++span;
+            if (span > 1)
+                table_->mergeCells(row_, c, 1, span);
+        }
+    }
+    for (int c = 0; c < int(rowMerge_.size()) && c < cols; ++c) {
+        const char m = rowMerge_[size_t(c)];
+        if (m == 'F')
+            vmergeStart_[size_t(c)] = row_;
+        else if (m == 'M' && vmergeStart_[size_t(c)] >= 0)
+            table_->mergeCells(vmergeStart_[size_t(c)], c, row_ - vmergeStart_[size_t(c)] + 1, 1);
+        else
+            vmergeStart_[size_t(c)] = -1;
+    }
+    rowOpen_ = false;
+    cellPending_ = false;
+    cursor_ = table_->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
+    applied_.reset();
+}
+
+void RtfParser::leaveTable()
+{
+    if (rowOpen_)
+        endRow();
+    table_ = nullptr;
+}
+
+void RtfParser::endFieldInstruction()
+{
+    // HYPERLINK "target" or HYPERLINK \l "bookmark"; other fields keep their result only.
+    static const QRegularExpression link(
+        QStringLiteral(R"re(^\s*HYPERLINK\s+(\\l\s+)?(?:"([^"]*)"|(\S+)))re"));
+    const QRegularExpressionMatch m = link.match(QString::fromLatin1(fieldInst_));
+    fieldInst_.clear();
+    if (!m.hasMatch() || stack_.size() < 2)
+        return;
+    QString target = m.captured(2).isNull() ? m.captured(3) : m.captured(2);
+    if (target.isEmpty())
+        return;
+    if (!m.captured(1).isEmpty())
+        target.prepend(u'#');
+    int index = linkIndex_.value(target, -1);
+    if (index < 0) {
+        if (links_.size() >= kMaxLinks)
+            return;
+        index = int(links_.size());
+        links_.append(target);
+        linkIndex_.insert(target, index);
+    }
+    stack_[stack_.size() - 2].ch.link = index;  // the field's result takes the link
+}
+
+void RtfParser::insertPicture()
+{
+    Picture pict = std::move(pict_);
+    pict_ = {};
+    QByteArray data = pict.binary.isEmpty() ? fromHex(pict.hex) : pict.binary.toByteArray();
+    const char *kind = nullptr;
+    const char *format = nullptr;
+    if (pict.kind == Picture::Png) {
+        kind = "pngblip";
+        format = "PNG";
+    } else if (pict.kind == Picture::Jpeg) {
+        kind = "jpegblip";
+        format = "JPEG";
+    } else if (pict.kind == Picture::Dib) {
+        data = bmpFromDib(data);
+        format = "BMP";
+    }
+    // Only the header is read here: the document decodes a picture when it is first
+    // drawn, so reading stays quick and pictures never shown cost only their bytes.
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, format);
+    const QSize size = format ? reader.size() : QSize();
+    if (!size.isValid() || size.isEmpty()) {
+        ++dropped_;  // a picture Qt cannot draw
+        return;
+    }
+    const QString name = rtfformat::imageScheme() + u':' + QString::number(++pictures_);
+    doc_->addResource(QTextDocument::ImageResource, QUrl(name), data);
+    if (kind) {
+        doc_->addResource(QTextDocument::UserResource, rtfformat::sourceUrl(name), data);
+        doc_->addResource(QTextDocument::UserResource, rtfformat::kindUrl(name), QByteArray(kind));
+    }
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(pict.goalWidth > 0 ? px(pict.goalWidth) * pict.scaleX / 100
+                                  : size.width() * pict.scaleX / 100.0);
+    f.setHeight(pict.goalHeight > 0 ? px(pict.goalHeight) * pict.scaleY / 100
+                                    : size.height() * pict.scaleY / 100.0);
+    placeCursor();
+    flushRun();
+    cursor_.insertImage(f);
 }
 
 void RtfParser::commitFont()
 {
     const QString name = rtfcodepage::decode(ansiCpg_, tableName_).trimmed();
-    if (tableFont_ >= 0 && !name.isEmpty())
+    if (tableFont_ >= 0 && !name.isEmpty() && (fonts_.size() < kMaxFonts || fonts_.contains(tableFont_)))
         fonts_.insert(tableFont_, {name, rtfcodepage::fromCharset(tableCharset_, ansiCpg_)});
     tableName_.clear();
     tableCharset_ = -1;
+}
+
+void RtfParser::commitColor()
+{
+    if (int(colors_.size()) < kMaxColors)
+        colors_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
+                              ? QColor()
+                              : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+    red_ = green_ = blue_ = -1;
 }
 
 }  // namespace
@@ -591,10 +1275,15 @@ bool looksLikeRtf(QByteArrayView data)
     return data.sliced(i).startsWith("{\\rtf");
 }
 
-bool readRtf(QByteArrayView data, QTextDocument *doc)
+bool readRtf(QByteArrayView data, QTextDocument *doc, const RtfProgress &progress, bool *cancelled)
 {
     if (!looksLikeRtf(data))
         return false;
-    RtfParser(data, doc).run();
+    RtfParser parser(data, doc, progress);
+    const bool finished = parser.run();
+    if (cancelled)
+        *cancelled = !finished;
+    doc->setProperty(rtfformat::kDroppedProperty,
+                     doc->property(rtfformat::kDroppedProperty).toInt() + parser.dropped());
     return true;
 }

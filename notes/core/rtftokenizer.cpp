@@ -116,9 +116,11 @@ RtfToken RtfTokenizer::readControl()
     return tok;
 }
 
-void RtfTokenizer::skipBytes(qint64 count)
+QByteArrayView RtfTokenizer::takeBytes(qint64 count)
 {
     if (count <= 0)
-        return;
+        return {};
+    const qsizetype start = pos_;
     pos_ = static_cast<qsizetype>(std::min<qint64>(data_.size(), pos_ + count));
+    return data_.sliced(start, pos_ - start);
 }

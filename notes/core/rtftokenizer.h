@@ -18,9 +18,10 @@ class RtfTokenizer {
 public:
     explicit RtfTokenizer(QByteArrayView data) : data_(data) {}
     RtfToken next();
-    // Skips the raw bytes that follow \binN.
-    void skipBytes(qint64 count);
+    // Takes the raw bytes that follow \binN.
+    QByteArrayView takeBytes(qint64 count);
     bool atEnd() const { return pos_ >= data_.size(); }
+    qsizetype position() const { return pos_; }
 
 private:
     RtfToken readControl();

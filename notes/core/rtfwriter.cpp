@@ -1,16 +1,39 @@
 #include "notes/core/rtfwriter.h"
 
+#include "notes/core/rtfformat.h"
 #include "platform/cp1252.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
 
 #include <charconv>
 
 namespace {
+
+// The document's pixels (1/96 inch) to twips.
+int twips(double px)
+{
+    return qRound(px * 15);
+}
+
+QByteArray num(qint64 n)
+{
+    return QByteArray::number(n);
+}
+
+// The width a table gets where its columns say nothing: a page's text width.
+constexpr int kTableTwips = 9000;
 
 class RtfWriter {
 public:
@@ -21,11 +44,20 @@ public:
     QByteArray write();
 
 private:
-    void block(const QTextBlock &b);
+    void frame(const QTextFrame *f, bool inTable);
+    void table(const QTextTable *t);
+    void block(const QTextBlock &b, bool inTable);
+    void paragraphCodes(const QTextBlock &b, bool inTable);
+    void fragment(const QTextFragment &f);
+    void picture(const QTextImageFormat &f);
+    void setLink(const QString &href);
+    void setFootnote(int n);
     const QByteArray &formatCodes(const QTextFragment &f);
     int fontIndex(const QString &family);
     int colorIndex(const QColor &c);
+    int listIndex(const QTextList *l);
     void escape(QStringView text, QByteArray &out) const;
+    QByteArray lists() const;
 
     const QTextDocument &doc_;
     const QFont base_;
@@ -35,52 +67,277 @@ private:
     QList<QColor> colors_;
     QHash<QRgb, int> colorIndex_;
     QHash<int, QByteArray> codes_;  // per character format of the document
+    QList<const QTextList *> lists_;
+    QString link_;      // the hyperlink whose field is open
+    int footnote_ = 0;  // the footnote whose group is open
+    bool firstBlock_ = true;
 };
 
 QByteArray RtfWriter::write()
 {
     body_.reserve(doc_.characterCount() * 11 / 10 + 256);
-    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-        if (b != doc_.begin())
-            body_.append(QByteArrayView("\\par\r\n"));
-        block(b);
-    }
+    frame(doc_.rootFrame(), false);
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
     for (int i = 0; i < fonts_.size(); ++i) {
-        out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
+        out += "{\\f" + num(i) + "\\fnil\\fcharset0 ";
         escape(fonts_[i], out);
         out += ";}";
     }
     out += "}\r\n{\\colortbl;";
     for (const QColor &c : colors_)
-        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green())
-               + "\\blue" + QByteArray::number(c.blue()) + ';';
+        out += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" + num(c.blue()) + ';';
     out += "}\r\n";
+    out += lists();
     out += body_;
     out += "}\r\n";
     return out;
 }
 
-void RtfWriter::block(const QTextBlock &b)
+void RtfWriter::frame(const QTextFrame *f, bool inTable)
 {
-    const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter)
-        body_.append(QByteArrayView("\\pard\\qc"));
-    else if (a & Qt::AlignJustify)
-        body_.append(QByteArrayView("\\pard\\qj"));
-    else if ((a & Qt::AlignRight) || ((a & Qt::AlignTrailing) && !(a & Qt::AlignAbsolute)))
-        body_.append(QByteArrayView("\\pard\\qr"));
-    else
-        body_.append(QByteArrayView("\\pard\\ql"));
+    for (auto it = f->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame *child = it.currentFrame()) {
+            const auto *t = qobject_cast<const QTextTable *>(child);
+            if (t && !inTable)
+                table(t);
+            else
+                frame(child, inTable);  // a table in a cell: its cells as paragraphs there
+        } else {
+            block(it.currentBlock(), inTable);
+        }
+    }
+}
+
+void RtfWriter::table(const QTextTable *t)
+{
+    const int rows = t->rows(), cols = t->columns();
+    // The column edges, from the widths the table gives them.
+    const QList<QTextLength> widths = t->format().columnWidthConstraints();
+    QByteArray edges;
+    QList<int> right;
+    int x = 0;
+    for (int c = 0; c < cols; ++c) {
+        const QTextLength w = c < widths.size() ? widths[c] : QTextLength();
+        int tw = kTableTwips / cols;
+        if (w.type() == QTextLength::FixedLength)
+            tw = std::max(twips(w.rawValue()), 15);
+        else if (w.type() == QTextLength::PercentageLength)
+            tw = std::max(int(kTableTwips * w.rawValue() / 100), 15);
+        x += tw;
+        right.append(x);
+    }
+    if (!firstBlock_)
+        body_ += "\\par\r\n";
+    firstBlock_ = true;  // a row's end closes the table's last paragraph
+    for (int r = 0; r < rows; ++r) {
+        body_ += "\\trowd\\trgaph108";
+        for (int c = 0; c < cols; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r)
+                body_ += "\\clvmrg";
+            else if (cell.rowSpan() > 1)
+                body_ += "\\clvmgf";
+            if (cell.column() != c)
+                body_ += "\\clmrg";
+            else if (cell.columnSpan() > 1)
+                body_ += "\\clmgf";
+            body_ += "\\cellx" + num(right[c]);
+        }
+        body_ += "\r\n";
+        for (int c = 0; c < cols; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) {
+                body_ += "\\pard\\intbl\\cell ";  // covered by a merged cell
+                continue;
+            }
+            firstBlock_ = true;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (const QTextFrame *child = it.currentFrame())
+                    frame(child, true);
+                else
+                    block(it.currentBlock(), true);
+            }
+            body_ += "\\cell ";
+        }
+        body_ += "\\row\r\n";
+    }
+    firstBlock_ = true;  // the paragraph after the table follows its last row directly
+}
+
+void RtfWriter::block(const QTextBlock &b, bool inTable)
+{
+    if (!firstBlock_)
+        body_ += "\\par\r\n";
+    firstBlock_ = false;
+    paragraphCodes(b, inTable);
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
-        if (!f.isValid())
-            continue;
-        body_ += formatCodes(f);
-        escape(f.text(), body_);
+        if (f.isValid())
+            fragment(f);
     }
+    setLink({});
+    setFootnote(0);
     if (b.begin().atEnd())
         body_ += formatCodes(QTextFragment());  // keeps an empty paragraph's font
+}
+
+void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
+{
+    const QTextBlockFormat f = b.blockFormat();
+    QByteArray &s = body_;
+    s += "\\pard";
+    if (inTable)
+        s += "\\intbl";
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter)
+        s += "\\qc";
+    else if (a & Qt::AlignJustify)
+        s += "\\qj";
+    else if ((a & Qt::AlignRight) || ((a & Qt::AlignTrailing) && !(a & Qt::AlignAbsolute)))
+        s += "\\qr";
+    else
+        s += "\\ql";
+    const QTextList *list = b.textList();
+    if (list) {
+        const int level = std::max(list->format().indent(), 1);
+        s += "\\fi-360\\li" + num(360 + 360 * level);
+    } else {
+        if (f.leftMargin() != 0)
+            s += "\\li" + num(twips(f.leftMargin()));
+        if (f.textIndent() != 0)
+            s += "\\fi" + num(twips(f.textIndent()));
+    }
+    if (f.rightMargin() != 0)
+        s += "\\ri" + num(twips(f.rightMargin()));
+    if (f.topMargin() != 0)
+        s += "\\sb" + num(twips(f.topMargin()));
+    if (f.bottomMargin() != 0)
+        s += "\\sa" + num(twips(f.bottomMargin()));
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (f.lineHeight() != 100)
+            s += "\\sl" + num(qRound(f.lineHeight() * 240 / 100)) + "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight: s += "\\sl" + num(twips(f.lineHeight())) + "\\slmult0"; break;
+    case QTextBlockFormat::FixedHeight: s += "\\sl-" + num(twips(f.lineHeight())) + "\\slmult0"; break;
+    default: break;
+    }
+    for (const QTextOption::Tab &t : f.tabPositions()) {
+        if (t.type == QTextOption::RightTab)
+            s += "\\tqr";
+        else if (t.type == QTextOption::CenterTab)
+            s += "\\tqc";
+        else if (t.type == QTextOption::DelimiterTab)
+            s += "\\tqdec";
+        s += "\\tx" + num(twips(t.position));
+    }
+    if (list) {
+        s += "\\ls" + num(listIndex(list)) + "\\ilvl" + num(std::max(list->format().indent(), 1) - 1);
+        QString marker = list->itemText(b);
+        switch (list->format().style()) {
+        case QTextListFormat::ListDisc: marker = QString(QChar(0x2022)); break;
+        case QTextListFormat::ListCircle: marker = QStringLiteral("o"); break;
+        case QTextListFormat::ListSquare: marker = QString(QChar(0x25AA)); break;
+        default: break;
+        }
+        s += "{\\listtext\\pard\\plain ";
+        escape(marker, s);
+        s += "\\tab}";
+        return;
+    }
+    s += ' ';
+}
+
+void RtfWriter::fragment(const QTextFragment &f)
+{
+    const QTextCharFormat c = f.charFormat();
+    setFootnote(c.intProperty(rtfformat::Footnote));
+    setLink(c.isAnchor() ? c.anchorHref() : QString());
+    if (c.isImageFormat()) {
+        for (int i = 0; i < f.length(); ++i)
+            picture(c.toImageFormat());
+        return;
+    }
+    if (c.boolProperty(rtfformat::FootnoteMark)) {
+        body_ += '{';
+        body_ += formatCodes(f);
+        body_ += "\\chftn}";
+        return;
+    }
+    body_ += formatCodes(f);
+    escape(f.text(), body_);
+}
+
+void RtfWriter::setLink(const QString &href)
+{
+    if (href == link_)
+        return;
+    if (!link_.isEmpty())
+        body_ += "}}";
+    link_ = href;
+    if (href.isEmpty())
+        return;
+    QString target = href;
+    target.replace(u'"', QStringLiteral("%22"));
+    body_ += "{\\field{\\*\\fldinst HYPERLINK ";
+    if (target.startsWith(u'#')) {
+        body_ += "\\\\l ";
+        target.remove(0, 1);
+    }
+    body_ += '"';
+    escape(target, body_);
+    body_ += "\"}{\\fldrslt ";
+}
+
+void RtfWriter::setFootnote(int n)
+{
+    if (n == footnote_)
+        return;
+    setLink({});
+    if (footnote_ > 0)
+        body_ += '}';
+    footnote_ = n;
+    if (n > 0)
+        body_ += "{\\footnote\\pard\\plain ";
+}
+
+void RtfWriter::picture(const QTextImageFormat &f)
+{
+    // A picture from a file goes back as the file's own bytes; any other is made a PNG.
+    QByteArray data = doc_.resource(QTextDocument::UserResource, rtfformat::sourceUrl(f.name())).toByteArray();
+    QByteArray kind = doc_.resource(QTextDocument::UserResource, rtfformat::kindUrl(f.name())).toByteArray();
+    QSize size;
+    if (!data.isEmpty() && !kind.isEmpty()) {
+        QBuffer buffer(&data);
+        size = QImageReader(&buffer).size();
+    } else {
+        const QVariant shown = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+        QImage image;
+        if (shown.userType() == QMetaType::QImage)
+            image = shown.value<QImage>();
+        else if (shown.userType() == QMetaType::QPixmap)
+            image = shown.value<QPixmap>().toImage();
+        else if (shown.userType() == QMetaType::QByteArray)
+            image.loadFromData(shown.toByteArray());
+        if (image.isNull())
+            return;
+        data.clear();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        kind = "pngblip";
+        size = image.size();
+    }
+    const double w = f.width() > 0 ? f.width() : size.width();
+    const double h = f.height() > 0 ? f.height() : size.height();
+    body_ += "{\\pict\\" + kind + "\\picw" + num(size.width()) + "\\pich" + num(size.height())
+             + "\\picwgoal" + num(twips(w)) + "\\pichgoal" + num(twips(h)) + "\r\n";
+    const QByteArray hex = data.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) {
+        body_ += QByteArrayView(hex).sliced(i, std::min<qsizetype>(128, hex.size() - i));
+        body_ += "\r\n";
+    }
+    body_ += '}';
 }
 
 const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)
@@ -90,21 +347,35 @@ const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)
     if (it != codes_.cend())
         return *it;
     const QTextCharFormat c = f.isValid() ? f.charFormat() : QTextCharFormat();
+    const bool hidden = c.boolProperty(rtfformat::Hidden);
     const QStringList families = c.fontFamilies().toStringList();
     const QString family = families.isEmpty() ? base_.family() : families.constFirst();
-    const double points = c.hasProperty(QTextFormat::FontPointSize) ? c.fontPointSize()
-                                                                    : base_.pointSizeF();
-    QByteArray s = "\\plain\\f" + QByteArray::number(fontIndex(family)) + "\\fs"
-                   + QByteArray::number(qRound(std::max(points, 1.0) * 2));
+    double points = c.hasProperty(QTextFormat::FontPointSize) ? c.fontPointSize() : base_.pointSizeF();
+    if (hidden)
+        points = c.doubleProperty(rtfformat::HiddenSize);
+    QByteArray s = "\\plain\\f" + num(fontIndex(family)) + "\\fs" + num(qRound(std::max(points, 1.0) * 2));
     const int weight = c.hasProperty(QTextFormat::FontWeight) ? c.fontWeight() : base_.weight();
     if (weight >= QFont::DemiBold)
         s += "\\b";
     if (c.hasProperty(QTextFormat::FontItalic) ? c.fontItalic() : base_.italic())
         s += "\\i";
-    if (c.fontUnderline())
-        s += "\\ul";
+    const QString word = c.stringProperty(rtfformat::UnderlineWord);
+    if (!word.isEmpty()) {
+        s += '\\' + word.toLatin1();
+    } else {
+        switch (c.underlineStyle()) {
+        case QTextCharFormat::NoUnderline: break;
+        case QTextCharFormat::DashUnderline: s += "\\uldash"; break;
+        case QTextCharFormat::DotLine: s += "\\uld"; break;
+        case QTextCharFormat::DashDotLine: s += "\\uldashd"; break;
+        case QTextCharFormat::DashDotDotLine: s += "\\uldashdd"; break;
+        case QTextCharFormat::WaveUnderline:
+        case QTextCharFormat::SpellCheckUnderline: s += "\\ulwave"; break;
+        default: s += "\\ul"; break;
+        }
+    }
     if (c.fontStrikeOut())
-        s += "\\strike";
+        s += c.boolProperty(rtfformat::DoubleStrike) ? "\\striked1" : "\\strike";
     if (c.fontCapitalization() == QFont::AllUppercase)
         s += "\\caps";
     else if (c.fontCapitalization() == QFont::SmallCaps)
@@ -114,8 +385,15 @@ const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)
     else if (c.verticalAlignment() == QTextCharFormat::AlignSubScript)
         s += "\\sub";
     const QBrush fg = c.foreground();
-    if (c.hasProperty(QTextFormat::ForegroundBrush) && fg.style() != Qt::NoBrush)
-        s += "\\cf" + QByteArray::number(colorIndex(fg.color()));
+    if (c.hasProperty(QTextFormat::ForegroundBrush) && fg.style() != Qt::NoBrush && fg.color().alpha() > 0)
+        s += "\\cf" + num(colorIndex(fg.color()));
+    const QBrush bg = c.background();
+    if (c.hasProperty(QTextFormat::BackgroundBrush) && bg.style() != Qt::NoBrush && bg.color().alpha() > 0) {
+        const QByteArray n = num(colorIndex(bg.color()));
+        s += "\\cb" + n + "\\highlight" + n;
+    }
+    if (hidden)
+        s += "\\v";
     s += ' ';
     return *codes_.insert(key, s);
 }
@@ -136,6 +414,43 @@ int RtfWriter::colorIndex(const QColor &c)
         return *it;
     colors_.append(c);
     return *colorIndex_.insert(c.rgb(), int(colors_.size()));  // index 0 is "automatic"
+}
+
+int RtfWriter::listIndex(const QTextList *l)
+{
+    const qsizetype i = lists_.indexOf(l);
+    if (i >= 0)
+        return int(i + 1);
+    lists_.append(l);
+    return int(lists_.size());
+}
+
+QByteArray RtfWriter::lists() const
+{
+    if (lists_.isEmpty())
+        return {};
+    QByteArray table = "{\\*\\listtable";
+    QByteArray overrides = "{\\*\\listoverridetable";
+    for (int i = 0; i < lists_.size(); ++i) {
+        const QTextListFormat f = lists_[i]->format();
+        const QByteArray id = num(i + 1);
+        QByteArray nfc = "0", text = "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
+        switch (f.style()) {
+        case QTextListFormat::ListLowerAlpha: nfc = "4"; break;
+        case QTextListFormat::ListUpperAlpha: nfc = "3"; break;
+        case QTextListFormat::ListLowerRoman: nfc = "2"; break;
+        case QTextListFormat::ListUpperRoman: nfc = "1"; break;
+        case QTextListFormat::ListDecimal: break;
+        default:
+            nfc = "23";
+            text = "{\\leveltext\\'01\\u8226\\'95;}{\\levelnumbers;}";
+            break;
+        }
+        table += "{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" + nfc
+                 + "\\levelstartat1\\levelfollow0" + text + "\\fi-360\\li720}\\listid" + id + "}\r\n";
+        overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+    }
+    return table + "}\r\n" + overrides + "}\r\n";
 }
 
 void RtfWriter::escape(QStringView text, QByteArray &out) const
@@ -170,24 +485,23 @@ void RtfWriter::escape(QStringView text, QByteArray &out) const
         case u'\t': out.append(QByteArrayView("\\tab ")); continue;
         case QChar::LineSeparator: out.append(QByteArrayView("\\line ")); continue;
         case QChar::Nbsp: out.append(QByteArrayView("\\~")); continue;
-        case QChar::ObjectReplacementCharacter: continue;  // pictures are not kept
+        case QChar::ObjectReplacementCharacter: continue;  // pictures are written apart
         default: break;
         }
         if (ch < 0x20)
             continue;
         // \uN takes a signed 16-bit number; the fallback is for readers without Unicode.
+        // It is always an escape: some readers lose the text after a literal "?".
         char buf[16] = {'\\', 'u'};
         char *end = std::to_chars(buf + 2, buf + 10, ch > 0x7FFF ? int(ch) - 0x10000 : int(ch)).ptr;
-        const int fallback = cp1252::fromUnicode(ch);
-        if (fallback >= 0x80) {
-            static const char hex[] = "0123456789abcdef";
-            *end++ = '\\';
-            *end++ = '\'';
-            *end++ = hex[fallback >> 4];
-            *end++ = hex[fallback & 15];
-        } else {
-            *end++ = '?';
-        }
+        int fallback = cp1252::fromUnicode(ch);
+        if (fallback < 0x80)
+            fallback = '?';
+        static const char hex[] = "0123456789abcdef";
+        *end++ = '\\';
+        *end++ = '\'';
+        *end++ = hex[fallback >> 4];
+        *end++ = hex[fallback & 15];
         out.append(buf, end - buf);
     }
 }

@@ -6,16 +6,38 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 
+#include "notes/core/rtfformat.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTextDocument>
 #include <QTextEdit>
 
-TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), frame_(frame)
+namespace {
+// Files from this size on open with a progress window that can cancel them.
+constexpr qint64 kProgressBytes = 4 << 20;
+
+// Links open in the desktop's handler, for the kinds of address a document can
+// sensibly point at; anything else (a program, a script) is not started.
+void openInDesktop(const QUrl &url)
+{
+    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                        QStringLiteral("mailto"), QStringLiteral("ftp")};
+    if (schemes.contains(url.scheme().toLower()))
+        QDesktopServices::openUrl(url);
+}
+}  // namespace
+
+TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), openLink(&openInDesktop), frame_(frame)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
     setFont(msSansSerif(8, false));
@@ -54,7 +76,24 @@ void TEditForm::createEditor()
     Editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Editor, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { guarded([&] { PopupMenu1Popup(pos); }, this); });
+    Editor->viewport()->installEventFilter(this);
     setWidget(Editor);
+}
+
+bool TEditForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+click on a link opens it; a plain click places the caret as ever.
+    if (watched == Editor->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
+            const QString href = Editor->anchorAt(mouse->position().toPoint());
+            if (!href.isEmpty() && !href.startsWith(u'#')) {
+                openLink(QUrl(href));
+                return true;
+            }
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 QAction *TEditForm::item(QMenu *menu, const QString &text, void (TEditForm::*handler)())
@@ -139,17 +178,34 @@ void TEditForm::setFileName(const QString &path)
         setWindowTitle(noteCaption(path));
 }
 
-void TEditForm::openFile(const QString &path)
+bool TEditForm::openFile(const QString &path)
 {
     setFileName(path);
     // Filled apart and then handed to the editor, the document is laid out lazily, a
     // screenful at a time, instead of all at once while it is read.
     auto doc = std::make_unique<QTextDocument>(Editor);
     doc->setDefaultFont(Editor->document()->defaultFont());
-    loadNote(path, doc.get());
+    // A large file is read with a progress window; the program keeps painting.
+    std::unique_ptr<QProgressDialog> progress;
+    RtfProgress step;
+    if (QFileInfo(path).size() >= kProgressBytes) {
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("Opening %1...").arg(noteCaption(path)),
+                                                     QStringLiteral("Cancel"), 0, 1000, this);
+        progress->setWindowTitle(QStringLiteral("Jotterly"));
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(300);
+        step = [&progress](qint64 done, qint64 total) {
+            progress->setValue(int(done * 1000 / std::max<qint64>(total, 1)));
+            QCoreApplication::processEvents();
+            return !progress->wasCanceled();
+        };
+    }
+    if (!loadNote(path, doc.get(), step))
+        return false;
     Editor->setDocument(doc.release());  // the editor drops its empty one itself
     Editor->moveCursor(QTextCursor::Start);
     Editor->document()->setModified(false);
+    return true;
 }
 
 QPrinter &TEditForm::printer()
@@ -179,6 +235,12 @@ bool TEditForm::FormCloseQuery()
 {
     if (!Editor->document()->isModified())
         return true;
+    // The note asked about comes to the front, so the question's name is plain to see.
+    if (QMdiArea *area = mdiArea()) {
+        if (isMinimized())
+            showNormal();
+        area->setActiveSubWindow(this);
+    }
     const BoxButton answer = dialogs().question(
         this, tr("Save changes to %1?").arg(fileName_), tr("Confirm"));
     if (answer == BoxButton::Cancel)
@@ -202,8 +264,28 @@ void TEditForm::Save1Click()
         Saveas1Click();
         return;
     }
-    saveNote(fileName_, *Editor->document());
-    Editor->document()->setModified(false);
+    if (writeTo(fileName_))
+        Editor->document()->setModified(false);
+}
+
+bool TEditForm::writeTo(const QString &path)
+{
+    // Parts of the opened file that the note cannot show are not written: say so first.
+    const int dropped = Editor->document()->property(rtfformat::kDroppedProperty).toInt();
+    if (dropped > 0 && !dropAgreed_) {
+        const BoxButton answer = dialogs().question(
+            this,
+            QStringLiteral("%1 holds %2 part(s) this editor cannot show (such as headers, footers or "
+                           "pictures it cannot draw). Saving writes the note without them. Save anyway?")
+                .arg(fileName_)
+                .arg(dropped),
+            QStringLiteral("Confirm"));
+        if (answer != BoxButton::Yes)
+            return false;
+        dropAgreed_ = true;
+    }
+    saveNote(path, *Editor->document());  // raises on failure, before anything changes
+    return true;
 }
 
 void TEditForm::Saveas1Click()
@@ -213,11 +295,29 @@ void TEditForm::Saveas1Click()
     request.filter = QString::fromLatin1(kNoteFilter);
     request.fileName = fileName_;
     request.mustExist = true;  // saving replaces an existing file
-    const std::optional<QString> path = dialogs().saveFile(this, request);
-    if (!path)
+    std::optional<QString> path;
+    for (;;) {
+        path = dialogs().saveFile(this, request);
+        if (!path)
+            return;
+        // The dialog refuses a file that cannot be written, and asks again.
+        // Read-only is the file's own mark (no write permission), also for an administrator.
+        const QFileInfo chosen(*path);
+        const bool readOnly = !chosen.isFile() || !(chosen.permissions() & QFileDevice::WriteOwner)
+                              || !chosen.isWritable() || !QFileInfo(chosen.absolutePath()).isWritable();
+        if (!chosen.exists() || !readOnly)
+            break;
+        dialogs().message(this,
+                          QStringLiteral("%1\nThis file is read-only.\nTry again with a different file name.")
+                              .arg(*path),
+                          request.title, BoxIcon::Warning);
+        request.fileName = *path;
+    }
+    // The note takes the new name only once the file is written.
+    if (!writeTo(*path))
         return;
     setFileName(*path);
-    Save1Click();
+    Editor->document()->setModified(false);
 }
 
 void TEditForm::Print1Click()

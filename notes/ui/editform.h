@@ -4,6 +4,8 @@
 // question before a changed note closes.
 #include <QList>
 #include <QMdiSubWindow>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -22,8 +24,12 @@ public:
     static QString untitledName();
     QString fileName() const { return fileName_; }
     // Opens a file into this (new) window. Raises AppError when it cannot be read;
-    // the window keeps the path as its file name and its name as caption.
-    void openFile(const QString &path);
+    // the window keeps the path as its file name and its name as caption. A large
+    // file shows its progress and can be cancelled: then false, and the note is empty.
+    bool openFile(const QString &path);
+
+    // Opens a link the user Ctrl+clicked; tests replace it.
+    std::function<void(const QUrl &)> openLink;
 
     // The close query: true when the note may close (saved, or the user said so).
     bool closeQuery();
@@ -40,6 +46,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createEditor();
@@ -50,6 +57,7 @@ private:
     QAction *item(QMenu *menu, const QString &text, void (TEditForm::*handler)());
     QPrinter &printer();
     void setFileName(const QString &path);
+    bool writeTo(const QString &path);
 
     void FormCreate();
     bool FormCloseQuery();
@@ -72,4 +80,5 @@ private:
     TFrameForm *frame_;
     QString fileName_;
     std::unique_ptr<QPrinter> printer_;  // PrintDialog1 and PrinterSetupDialog1 share it
+    bool dropAgreed_ = false;  // the user agreed to save without what the note cannot show
 };

@@ -114,7 +114,11 @@ void TFrameForm::fillWindowMenu()
         QAction *a = Window1->addAction(QString(w->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setCheckable(true);
         a->setChecked(w == ClientArea->currentSubWindow());
-        connect(a, &QAction::triggered, this, [this, w] { ClientArea->setActiveSubWindow(w); });
+        connect(a, &QAction::triggered, this, [this, w] {
+            if (w->isMinimized())
+                w->showNormal();  // a note chosen from the list comes back from its icon
+            ClientArea->setActiveSubWindow(w);
+        });
     }
 }
 
@@ -143,7 +147,9 @@ void TFrameForm::Open1Click()
     const QFileInfo chosen(*path);
     openFolder_ = chosen.absolutePath();
     openName_ = chosen.fileName();
-    New1Click()->openFile(*path);
+    TEditForm *note = New1Click();
+    if (!note->openFile(*path))
+        note->close();  // opening cancelled: the empty, unchanged note goes again
 }
 
 void TFrameForm::openFiles(const QStringList &paths)

@@ -94,7 +94,7 @@ TEST_F(EditFormTest, SaveOnAnUntitledNoteOffersItsNameAndWritesRtfOverAnExisting
     const FileDialogRequest req = dlg.asked().at(0).file;
     EXPECT_EQ(req.fileName, u"Divara Rodevu"_qs);
     EXPECT_TRUE(req.mustExist);
-    EXPECT_EQ(req.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*.*"_qs);
+    EXPECT_EQ(req.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*"_qs);
     EXPECT_TRUE(dir.read(u"list.txt"_qs).startsWith("{\\rtf1"));
     EXPECT_EQ(note->windowTitle(), u"list.txt"_qs);
     EXPECT_EQ(note->fileName(), path);
@@ -203,6 +203,73 @@ TEST_F(EditFormTest, FontDialogStartsFromTheNoteFontAndFormatsTheSelection)
     note->Font1->trigger();  // cancelled: nothing changes, and the dialog again shows the base font
     EXPECT_EQ(dlg.asked().at(1).text, msSansSerif(8, false).toString());
     EXPECT_EQ(docMarkup(*note->Editor->document()), u"a{i F=Courier New 14pt:b}c"_qs);
+}
+
+TEST_F(EditFormTest, FontDialogColourColoursTheSelection)
+{
+    type(u"ab"_qs);
+    note->Editor->selectAll();
+    dlg.answer(FontAnswer{QFont(u"Courier New"_qs, 8), QColor(255, 0, 0)});
+    note->Font1->trigger();
+    EXPECT_EQ(docMarkup(*note->Editor->document()), u"{#ff0000 F=Courier New:ab}"_qs);
+}
+
+TEST_F(EditFormTest, SaveAsRefusesAReadOnlyFileAndRenamesOnlyAfterWriting)
+{
+    const QString locked = dir.write(u"locked.rtf"_qs, "{\\rtf1 keep}");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    const QString open = dir.write(u"open.rtf"_qs, "{\\rtf1 old}");
+    type(u"text"_qs);
+    dlg.answer(locked);
+    dlg.answer(open);
+    note->Saveas1->trigger();
+    ASSERT_EQ(dlg.asked().size(), 3);  // save dialog, refusal, save dialog again
+    EXPECT_EQ(dlg.asked().at(1).kind, u"message"_qs);
+    EXPECT_TRUE(dlg.asked().at(1).text.contains(u"read-only"_qs));
+    EXPECT_EQ(dlg.asked().at(2).file.fileName, locked);
+    EXPECT_EQ(dir.read(u"locked.rtf"_qs), QByteArray("{\\rtf1 keep}"));
+    EXPECT_EQ(note->fileName(), open);
+    EXPECT_TRUE(dir.read(u"open.rtf"_qs).contains("text"));
+}
+
+TEST_F(EditFormTest, SavingWithoutPartsTheNoteCannotShowAsksFirstAndKeepsTheNameOnNo)
+{
+    const QString path = dir.write(u"letter.rtf"_qs, "{\\rtf1{\\header Head}Body}");
+    TEditForm *opened = frame.New1Click();
+    ASSERT_TRUE(opened->openFile(path));
+    const QString other = dir.write(u"other.rtf"_qs, "{\\rtf1 x}");
+    QTest::keyClicks(opened->Editor, u"New "_qs);
+    dlg.answer(other);
+    dlg.answer(BoxButton::No);
+    opened->Saveas1->trigger();
+    ASSERT_EQ(dlg.asked().size(), 2);
+    EXPECT_TRUE(dlg.asked().at(1).text.contains(u"cannot show"_qs));
+    EXPECT_EQ(opened->fileName(), path);  // nothing written, so no new name either
+    EXPECT_EQ(dir.read(u"other.rtf"_qs), QByteArray("{\\rtf1 x}"));
+    EXPECT_TRUE(opened->Editor->document()->isModified());
+    dlg.answer(BoxButton::Yes);
+    opened->Save1->trigger();
+    EXPECT_TRUE(dir.read(u"letter.rtf"_qs).contains("New Body"));
+    opened->Save1->trigger();  // asked once per note
+    EXPECT_EQ(dlg.asked().size(), 3);
+}
+
+TEST_F(EditFormTest, CtrlClickOnALinkOpensItsTarget)
+{
+    const QString path = dir.write(
+        u"links.rtf"_qs, "{\\rtf1 go {\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}{\\fldrslt there}} now}");
+    TEditForm *opened = frame.New1Click();
+    ASSERT_TRUE(opened->openFile(path));
+    QList<QUrl> opens;
+    opened->openLink = [&opens](const QUrl &u) { opens << u; };
+    opened->resize(400, 300);
+    QTextCursor c(opened->Editor->document());
+    c.setPosition(5);
+    const QPoint onLink = opened->Editor->cursorRect(c).center();
+    QTest::mouseClick(opened->Editor->viewport(), Qt::LeftButton, Qt::NoModifier, onLink);
+    EXPECT_TRUE(opens.isEmpty());  // a plain click only places the caret
+    QTest::mouseClick(opened->Editor->viewport(), Qt::LeftButton, Qt::ControlModifier, onLink);
+    EXPECT_EQ(opens, QList<QUrl>{QUrl(u"https://example.org/"_qs)});
 }
 
 TEST_F(EditFormTest, PrintsTheNoteAsOneJobTitledWithItsName)

@@ -116,7 +116,7 @@ TEST_F(FrameFormTest, OpenReadsTheFileAndRemembersTheFolder)
     EXPECT_EQ(note->Editor->textCursor().position(), 0);
     EXPECT_FALSE(note->Editor->document()->isModified());
     const FileDialogRequest first = dlg.asked().at(0).file;
-    EXPECT_EQ(first.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*.*"_qs);
+    EXPECT_EQ(first.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*"_qs);
     EXPECT_FALSE(first.mustExist);
 
     dlg.cancelNext();
@@ -165,6 +165,27 @@ TEST_F(FrameFormTest, WindowMenuListsEveryNoteAndTicksTheActiveOne)
     EXPECT_EQ(frame->clientArea()->currentSubWindow(), second);
     frame->Window1->actions().at(4)->trigger();  // the first note
     EXPECT_NE(frame->clientArea()->currentSubWindow(), second);
+
+    // A minimised note chosen in the list comes back from its icon.
+    second->showMinimized();
+    Q_EMIT frame->Window1->aboutToShow();
+    frame->Window1->actions().at(5)->trigger();
+    EXPECT_FALSE(second->isMinimized());
+    EXPECT_EQ(frame->clientArea()->currentSubWindow(), second);
+}
+
+TEST_F(FrameFormTest, ExitBringsTheNoteAskedAboutToTheFront)
+{
+    TEditForm *first = frame->New1Click();
+    TEditForm *second = frame->New1Click();
+    second->Editor->insertPlainText(u"two"_qs);
+    second->showMinimized();
+    frame->clientArea()->setActiveSubWindow(first);
+    dlg.answer(BoxButton::Cancel);
+    frame->Exit1->trigger();
+    ASSERT_EQ(dlg.asked().size(), 1);
+    EXPECT_FALSE(second->isMinimized());
+    EXPECT_EQ(frame->clientArea()->currentSubWindow(), second);
 }
 
 TEST_F(FrameFormTest, ExitStopsAtTheFirstCancelAndEndsWhenAllAgree)

@@ -76,7 +76,7 @@ TEST(NoteFile, FailedSaveKeepsTheOldFileWhole)
     EXPECT_EQ(dir.read("ro.rtf"), "{\\rtf1 old}");
 }
 
-TEST(NoteFile, LargeDamagedFileLoads)
+TEST(NoteFile, LargeDamagedFileLoadsWithProgressAndCanBeCancelled)
 {
     // 2 MB that start like RTF and then go wrong in every way at once: groups opened
     // deeper and deeper, unknown destinations, huge numbers.
@@ -88,8 +88,26 @@ TEST(NoteFile, LargeDamagedFileLoads)
     ScratchFolder dir;
     const QString path = dir.write("big.rtf", big);
     QTextDocument doc;
-    loadNote(path, &doc);
+    // Reading reports its progress, rising to the end, and goes on while it is let.
+    qint64 last = 0, total = 0;
+    int calls = 0;
+    EXPECT_TRUE(loadNote(path, &doc, [&](qint64 done, qint64 all) {
+        EXPECT_GE(done, last);
+        last = done;
+        total = all;
+        ++calls;
+        return true;
+    }));
+    EXPECT_GT(calls, 10);
+    EXPECT_EQ(total, big.size());
     EXPECT_TRUE(doc.toPlainText().startsWith(u"text bold é€"_qs));
+
+    // Cancelled part way, the reading stops and leaves an empty, unchanged document.
+    QTextDocument cancelled;
+    int left = 3;
+    EXPECT_FALSE(loadNote(path, &cancelled, [&](qint64, qint64) { return --left > 0; }));
+    EXPECT_TRUE(cancelled.isEmpty());
+    EXPECT_FALSE(cancelled.isModified());
 }
 
 TEST(NoteFile, CaptionIsTheLastPartOfThePath)

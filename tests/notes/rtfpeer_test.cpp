@@ -1,6 +1,7 @@
 // Every RTF file of the shared peer corpus (word processors' output and a converter's
 // test files) is read with the text its .native rendering shows, and survives being
 // written and read again.
+#include "notes/core/rtfformat.h"
 #include "notes/core/rtfreader.h"
 #include "notes/core/rtfwriter.h"
 #include "tests/notes/docmarkup.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,22 @@ QString withoutListMarkers(QString text)
     return text.remove(marker);
 }
 
+// The text a reader sees: without hidden text, footnote numbers and pictures.
+QString shownText(const QTextDocument &doc)
+{
+    QStringList paragraphs;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString p;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat() && !f.boolProperty(rtfformat::Hidden) && !f.boolProperty(rtfformat::FootnoteMark))
+                p += it.fragment().text();
+        }
+        paragraphs << p;
+    }
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
 TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
 {
     const QDir dir(corpusDir());
@@ -119,16 +137,16 @@ TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
         // What we read, we write back faithfully: text, formatting and alignment.
         QTextDocument again;
         ASSERT_TRUE(readRtf(writeRtf(doc), &again));
-        EXPECT_EQ(docMarkup(again), docMarkup(doc)) << name.toStdString();
+        EXPECT_EQ(docMarkup(again).toStdString(), docMarkup(doc).toStdString()) << name.toStdString();
         const QString nativePath = dir.filePath(QString(name).replace(QStringLiteral(".rtf"), QStringLiteral(".native")));
         if (!QFile::exists(nativePath)) {
-            EXPECT_FALSE(doc.toPlainText().trimmed().isEmpty()) << name.toStdString();
+            EXPECT_FALSE(doc.isEmpty()) << name.toStdString();
             continue;
         }
         const QString expected = withoutSpace(nativeText(QString::fromUtf8(readAll(nativePath))));
         // Letter case is compared loosely: capitals shown by formatting (\caps) are
         // stored as typed, and the rendering prints them as shown.
-        EXPECT_EQ(withoutSpace(withoutListMarkers(doc.toPlainText())).toUpper(), expected.toUpper())
+        EXPECT_EQ(withoutSpace(withoutListMarkers(shownText(doc))).toUpper().toStdString(), expected.toUpper().toStdString())
             << name.toStdString();
         ++compared;
     }

@@ -1,9 +1,11 @@
 // The reader against small RTF inputs: text, code pages, Unicode, formatting,
 // alignment, destinations, tables, and damaged input that must neither crash nor hang.
 #include "notes/core/rtfreader.h"
+#include "notes/core/rtfwriter.h"
 #include "tests/notes/docmarkup.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ class RtfReaderTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RtfReaderTable, ReadsTextAndFormatting)
 {
-    EXPECT_EQ(readMarkup(GetParam().rtf), GetParam().expected) << GetParam().name;
+    EXPECT_EQ(readMarkup(GetParam().rtf).toStdString(), GetParam().expected.toStdString()) << GetParam().name;
 }
 
 const Case kCases[] = {
@@ -70,15 +72,15 @@ const Case kCases[] = {
     {"skipped_destinations",
      R"({\rtf1{\*\unknown xx}{\info{\title T}}{\stylesheet{\s0 Normal;}}a{\*\bkmkstart b}b{\header h}})",
      u"ab"_qs},
-    {"field_result_only", R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", u"link"_qs},
+    {"field_result_only", R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", u"{->x:link}"_qs},
     {"picture_skipped", R"({\rtf1 a{\pict\pngblip 89504e470d0a}b})", u"ab"_qs},
     {"binary_picture_skipped", "{\\rtf1 a{\\pict\\bin3 {}\\}b}", u"ab"_qs},
-    {"hidden_text_skipped", R"({\rtf1 a{\v secret}b})", u"ab"_qs},
+    {"hidden_text_kept", R"({\rtf1 a{\v secret}b})", u"a{hidden:secret}b"_qs},
     {"unicode_destination_preferred", R"({\rtf1{\upr{x}{\*\ud{\u233?}}}})", u"é"_qs},
     {"table_cells_in_order", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row\pard C})",
-     u"A\tB\nC"_qs},
-    {"footnote_text_kept", R"({\rtf1 a{\footnote n}b})", u"anb"_qs},
-    {"list_marker_kept", R"({\rtf1{\listtext 1.\tab}one})", u"1.\tone"_qs},
+     u"\n(0,0)A\n(0,1)B\nC"_qs},
+    {"footnote_text_kept", R"({\rtf1 a{\footnote n}b})", u"a{fn1:n}b"_qs},
+    {"list_marker_kept", R"({\rtf1{\listtext 1.\tab}one})", u"[1.]one"_qs},
     {"trailing_paragraph", R"({\rtf1 a\par})", u"a\n"_qs},
     // Damaged input: read what is there.
     {"truncated", R"({\rtf1 x{\b abc)", u"x{b:abc}"_qs},
@@ -129,6 +131,32 @@ TEST(RtfReader, BinaryGarbageAfterTheHeaderEnds)
         }
         QTextDocument doc;
         EXPECT_TRUE(readRtf(rtf, &doc));
+    }
+}
+
+TEST(RtfReader, StructureWordsInAnyOrderNeverBreakTheDocument)
+{
+    // Tables, lists, fields, pictures and footnotes opened, closed and mixed at random.
+    static const char *const words[] = {
+        "\\trowd", "\\cellx1000", "\\cellx-5", "\\clmgf", "\\clmrg", "\\clvmgf", "\\clvmrg",
+        "\\intbl", "\\cell", "\\row", "\\nestcell", "\\nestrow", "\\pard", "\\par", "\\ls1",
+        "\\ls7\\ilvl3", "{\\listtext 1.\\tab}", "{\\pntext \\'b7}", "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt ",
+        "{\\super\\chftn}", "{\\footnote ", "{\\pict\\pngblip 89504e47}", "{\\pict\\dibitmap0 28000000}",
+        "{\\v ", "\\tx720", "\\tqr", "\\sl-240", "\\li-99999", "\\highlight3", "{", "}", "x ", "\\uldb ",
+        "\\striked1 ", "{\\header h}", "\\plain ",
+    };
+    QRandomGenerator rng(12);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray rtf = "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}";
+        for (int i = 0; i < (round < 20 ? 12 : 3000); ++i)
+            rtf += words[rng.bounded(int(std::size(words)))];
+        QTextDocument doc;
+        ASSERT_TRUE(readRtf(rtf, &doc));
+        QTextDocument again;
+        ASSERT_TRUE(readRtf(writeRtf(doc), &again));
+        // Footnote numbers are counted afresh on reading, so only the words are compared.
+        static const QRegularExpression numbers(QStringLiteral("[0-9\\x{FFFC}\\s]+"));
+        EXPECT_EQ(again.toPlainText().remove(numbers).toStdString(), doc.toPlainText().remove(numbers).toStdString());
     }
 }
 

@@ -73,8 +73,8 @@ TEST(RtfWriter, WritesAsciiWithUnicodeEscapesAndFallbacks)
         ASSERT_LT(static_cast<unsigned char>(ch), 0x80);
     EXPECT_TRUE(rtf.contains("caf\\u233\\'e9"));
     EXPECT_TRUE(rtf.contains("\\u8364\\'80"));
-    EXPECT_TRUE(rtf.contains("\\u-10179?\\u-8694?"));  // astral characters as two halves
-    EXPECT_TRUE(rtf.contains("\\u1055?"));
+    EXPECT_TRUE(rtf.contains("\\u-10179\\'3f\\u-8694\\'3f"));  // astral characters as two halves
+    EXPECT_TRUE(rtf.contains("\\u1055\\'3f"));
     EXPECT_TRUE(rtf.contains("\\{braces\\} \\\\ back\\tab slash"));
 }
 

@@ -61,12 +61,18 @@ std::optional<QColor> ScriptedDialogs::color(QWidget *, const QColor &initial)
     return std::nullopt;
 }
 
-std::optional<QFont> ScriptedDialogs::font(QWidget *, const QFont &initial, QColor *)
+std::optional<QFont> ScriptedDialogs::font(QWidget *, const QFont &initial, QColor *color)
 {
-    asked_.append({QStringLiteral("font"), initial.toString(), {}, BoxIcon::Information, {}});
+    asked_.append({QStringLiteral("font"), initial.toString(), color ? color->name() : QString(),
+                   BoxIcon::Information, {}});
     Answer a = next();
     if (auto *f = std::get_if<QFont>(&a))
         return *f;
+    if (auto *fc = std::get_if<FontAnswer>(&a)) {
+        if (color)
+            *color = fc->color;
+        return fc->font;
+    }
     return std::nullopt;
 }
 

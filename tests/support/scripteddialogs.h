@@ -11,15 +11,21 @@
 
 struct AskedBox {
     QString kind;  // "message", "question", "open", "save", "color", "font", "print"
-    QString text;
+    QString text;  // a font dialog's starting font; its starting colour is the caption
     QString caption;
     BoxIcon icon = BoxIcon::Information;
     FileDialogRequest file;
 };
 
+// A font dialog's answer with its colour.
+struct FontAnswer {
+    QFont font;
+    QColor color;
+};
+
 class ScriptedDialogs : public Dialogs {
 public:
-    using Answer = std::variant<std::monostate, BoxButton, QString, QColor, QFont, bool>;
+    using Answer = std::variant<std::monostate, BoxButton, QString, QColor, QFont, bool, FontAnswer>;
 
     // Answers are taken in order, one per call that needs an answer.
     void answer(Answer a) { answers_.push_back(std::move(a)); }

@@ -322,8 +322,9 @@ TEST_F(Editor, FontDialogGivesOnlyFaceAndColourAndRemembersItsFont)
 
     QFont chosen(QStringLiteral("Courier New"), 20);
     chosen.setItalic(true);
-    boxes.answer(chosen);
+    boxes.answer(FontAnswer{chosen, QColor(128, 0, 128)});
     click("ColorSpeedButton6");
+    EXPECT_EQ(preview()->fontColor(), QColor(128, 0, 128));  // the caption colour comes along
     const QFont f = preview()->font();
     EXPECT_EQ(f.family(), QStringLiteral("Courier New"));
     EXPECT_EQ(f.pointSize(), 10);

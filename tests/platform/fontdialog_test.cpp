@@ -1,0 +1,57 @@
+// The font dialog: it starts from the font and colour it is given, and what is chosen
+// in its lists, effects and colour box comes back whole and shows in the sample.
+#include "platform/fontdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FontDialog, StartsFromTheGivenFontAndColour)
+{
+    QFont start(QStringLiteral("MS Sans Serif"), 8);
+    start.setUnderline(true);
+    FontDialog d(start, QColor(128, 0, 0));
+    EXPECT_EQ(d.FaceEdit->text(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(d.SizeEdit->text(), QStringLiteral("8"));
+    EXPECT_TRUE(d.Underline->isChecked());
+    EXPECT_FALSE(d.StrikeOut->isChecked());
+    EXPECT_EQ(d.ColorBox->currentText(), QStringLiteral("Maroon"));
+    EXPECT_EQ(d.selectedColor(), QColor(128, 0, 0));
+    EXPECT_EQ(d.selectedFont().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(d.selectedFont().pointSize(), 8);
+
+    // A colour outside the list is offered as it is, not changed to a listed one.
+    FontDialog custom(start, QColor(1, 2, 3));
+    EXPECT_EQ(custom.ColorBox->currentText(), QStringLiteral("Custom"));
+    EXPECT_EQ(custom.selectedColor(), QColor(1, 2, 3));
+}
+
+TEST(FontDialog, ChoicesComeBackWholeAndShowInTheSample)
+{
+    FontDialog d(QFont(QStringLiteral("MS Sans Serif"), 8), QColor());
+    EXPECT_EQ(d.selectedColor(), QColor(Qt::black));  // no colour given: black
+    ASSERT_GT(d.FaceList->count(), 0);
+    const QString face = d.FaceList->item(0)->text();
+    d.FaceList->setCurrentRow(0);
+    d.StyleEdit->setText(QStringLiteral("Bold Italic"));
+    d.SizeList->setCurrentItem(d.SizeList->findItems(QStringLiteral("14"), Qt::MatchExactly).constFirst());
+    d.StrikeOut->setChecked(true);
+    d.ColorBox->setCurrentIndex(d.ColorBox->findText(QStringLiteral("Blue")));
+    const QFont f = d.selectedFont();
+    EXPECT_EQ(f.family(), face);
+    EXPECT_EQ(f.pointSize(), 14);
+    EXPECT_TRUE(f.bold());
+    EXPECT_TRUE(f.italic());
+    EXPECT_TRUE(f.strikeOut());
+    EXPECT_EQ(d.selectedColor(), QColor(0, 0, 255));
+    EXPECT_EQ(d.Sample->font().pointSize(), 14);
+    EXPECT_EQ(d.Sample->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(FontDialog::colors().size(), 16);
+}
+
+}  // namespace
