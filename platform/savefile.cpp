@@ -8,6 +8,12 @@
 void saveFileWhole(const QString &path, const QByteArray &bytes,
                    QFileDevice::Permissions permissions)
 {
+    saveFileWhole(path, QList<QByteArrayView>{bytes}, permissions);
+}
+
+void saveFileWhole(const QString &path, const QList<QByteArrayView> &pieces,
+                   QFileDevice::Permissions permissions)
+{
     // A read-only file stays read-only: renaming over it would silently defeat that.
     const QFileInfo info(path);
     // The owner's write bit decides, so that a read-only file stays so also for root.
@@ -18,6 +24,9 @@ void saveFileWhole(const QString &path, const QByteArray &bytes,
         throw AppError::cannotCreate(path);
     if (permissions)
         file.setPermissions(permissions);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    for (const QByteArrayView piece : pieces)
+        if (file.write(piece.data(), piece.size()) != piece.size())
+            throw AppError::cannotCreate(path);
+    if (!file.commit())
         throw AppError::cannotCreate(path);
 }

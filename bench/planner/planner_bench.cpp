@@ -1,20 +1,26 @@
-// Planner speed: each day-file operation beside the floor of reading the same file and
-// splitting it into lines, and a login check beside one key derivation, each pair timed
-// in the same round.
+// Planner speed and memory on 20 years of full days, driving the real planner window
+// offscreen: each operation beside its floor, timed in the same round. The floors are
+// reading the day file and splitting it into lines; writing the file and syncing it;
+// and, for a login, one key derivation plus the read floor.
 #include "dayfilegen.h"
+#include "launcher/common/windowset.h"
 #include "launcher/planner/entryline.h"
 #include "launcher/planner/passwordrecord.h"
 #include "launcher/planner/planning.h"
-#include "launcher/planner/plannerdates.h"
-#include "launcher/planner/usercheck.h"
+#include "launcher/planner/plannerwindow.h"
 #include "launcher/planner/userfile.h"
-#include "platform/clocksource.h"
+#include "platform/calendar.h"
+#include "platform/qtdialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,33 +31,69 @@ namespace {
 const QDate kFirst(2000, 1, 1);
 const int kDays = int(kFirst.daysTo(QDate(2020, 1, 1)));  // 20 years: 7305 days, 350,640 lines
 const QDate kShown(2010, 6, 15);
+const QString kPassword = QStringLiteral("correct horse");
 
-struct Setup {
-    QTemporaryDir dir;
-    QString folder = dir.path() + QLatin1Char('/');
-    // Left for the end of the process: widgets must not outlive the application object.
-    QTreeWidget &tree = *new QTreeWidget;
-    QTreeWidget &list = *new QTreeWidget;
-    TPlanning *grid = nullptr;
-
-    Setup()
+// A box would wait for a click that never comes: any box ends the run.
+class NoBoxes : public QtDialogs {
+public:
+    BoxButton message(QWidget *, const QString &text, const QString &, BoxIcon) override
     {
-        writeFullDayFile(folder + QStringLiteral("Bench.tpl"), kFirst, kDays);
-        grid = new TPlanning;
-        grid->setPath(folder);
-        grid->setUser(QStringLiteral("Bench"));
-        grid->setDate(kShown);
-        grid->setTreeView(&tree);
-        grid->setListView(&list);
-        list.setColumnCount(4);
-        grid->LoadDay();  // also brings the file into the cache before the floor is taken
+        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(text));
+        std::exit(1);
     }
 };
 
-Setup &setup()
+// The planner window shown offscreen in a program folder with three users: two with the
+// 20-year file, one with an empty day file.
+struct Planner {
+    QTemporaryDir dir;
+    QString folder = dir.path() + QLatin1Char('/');
+    QWidget controlBox;
+    TMainFormer *window = nullptr;  // left for the end of the process, like the windows
+    QByteArray fileBytes;
+
+    Planner()
+    {
+        static NoBoxes noBoxes;
+        dialogsSeam().set(&noBoxes);
+        QDir::setCurrent(dir.path());
+        writeFullDayFile(folder + QStringLiteral("Bench.tpl"), kFirst, kDays);
+        QFile::copy(folder + QStringLiteral("Bench.tpl"), folder + QStringLiteral("Other.tpl"));
+        QFile empty(folder + QStringLiteral("Empty.tpl"));
+        empty.open(QIODevice::WriteOnly);
+        fileBytes = read(QStringLiteral("Bench.tpl"));
+        UserFile users;
+        for (const char *name : {"Bench", "Other", "Empty"})
+            users.setValue(UserFile::kSection, QString::fromLatin1(name), passwordrecord::make(kPassword));
+        users.save(UserFile::fileName(folder));
+        windowSet().Form1 = &controlBox;
+        window = new TMainFormer;
+        window->show();
+        login(QStringLiteral("Bench"));
+        window->Cald->setDate(kShown);
+        settle();
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile f(folder + name);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    void login(const QString &user)
+    {
+        window->Edit1->setText(user);
+        window->Edit2->setText(kPassword);
+        window->EnterBtn->click();
+        settle();
+    }
+    // What the user would see: the window laid out and painted again.
+    static void settle() { QCoreApplication::processEvents(); }
+};
+
+Planner &planner()
 {
-    static Setup s;
-    return s;
+    static Planner p;
+    return p;
 }
 
 double threadSeconds()
@@ -61,23 +103,41 @@ double threadSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The floor: read the day file and split it into lines. The lines of one round stay
-// until the next round has its own, as in the entry store; freeing them first lets the
-// allocator hand the memory back and fault it in again, which measures paging instead.
-void readAndSplit()
+// The read floor: read the day file and split it into lines. The lines of one round
+// stay until the next round has its own, as a store would keep them; freeing them first
+// lets the allocator hand the memory back and fault it in again, which measures paging.
+void readFloor()
 {
     static QList<QByteArray> kept;
-    QFile f(setup().folder + QStringLiteral("Bench.tpl"));
+    QFile f(planner().folder + QStringLiteral("Bench.tpl"));
     f.open(QIODevice::ReadOnly);
     kept = entryline::split(f.readAll());
     benchmark::DoNotOptimize(kept);
 }
 
-// Times the operation and, in the same round, its baseline: the machine is shared, so
-// only a baseline taken beside the operation is a fair measure. The ratio counters are
-// those of this thread's processor time and of the wall clock.
+// The write floor: write the file's bytes to a file of its own and sync it.
+void writeFloor()
+{
+    QFile f(planner().folder + QStringLiteral("Floor.tpl"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(planner().fileBytes);
+    f.flush();
+    ::fsync(f.handle());
+}
+
+// The login floor: one key derivation of the records' strength, and the read floor.
+void loginFloor()
+{
+    static const QByteArray salt(16, 's');
+    benchmark::DoNotOptimize(passwordrecord::derive(kPassword.toUtf8(), salt, passwordrecord::kIterations));
+    readFloor();
+}
+
+// Times the operation and, in the same round, its floor: the machine is shared, so only
+// a floor taken beside the operation is a fair measure. The ratio counters are those of
+// this thread's processor time and of the wall clock.
 template <typename Base, typename Op>
-void besideBaseline(benchmark::State &state, Base base, Op op)
+void besideFloor(benchmark::State &state, Base base, Op op)
 {
     double opCpu = 0, baseCpu = 0, opWall = 0, baseWall = 0;
     for (auto _ : state) {
@@ -95,67 +155,61 @@ void besideBaseline(benchmark::State &state, Base base, Op op)
         opWall += std::chrono::duration<double>(w2 - w1).count();
         state.SetIterationTime(std::chrono::duration<double>(w2 - w1).count());
     }
-    state.counters["base_ms"] = 1000 * baseWall / double(state.iterations());
+    state.counters["floor_ms"] = 1000 * baseWall / double(state.iterations());
     state.counters["cpu_ratio"] = opCpu / baseCpu;
     state.counters["wall_ratio"] = opWall / baseWall;
 }
 
-template <typename Op>
-void besideTheFloor(benchmark::State &state, Op op)
+// Between two days, there and back.
+void changeDay()
 {
-    besideBaseline(state, readAndSplit, op);
+    static bool away = false;
+    away = !away;
+    planner().window->Cald->setDate(away ? kShown.addDays(1) : kShown);
+    Planner::settle();
 }
 
-void LoadDay(benchmark::State &state)
+void DayChange(benchmark::State &state)
 {
-    besideTheFloor(state, [] { setup().grid->LoadDay(); });
+    planner();
+    besideFloor(state, readFloor, changeDay);
 }
 
-void SaveDay(benchmark::State &state)
+void EditedDayChange(benchmark::State &state)
 {
-    besideTheFloor(state, [] { setup().grid->SaveDay(); });
-}
-
-void FillTree(benchmark::State &state)
-{
-    besideTheFloor(state, [] { setup().grid->FillTree(); });
-}
-
-void FillList(benchmark::State &state)
-{
-    const QString day = plannerdates::shortDate(kShown);
-    besideTheFloor(state, [&] { setup().grid->FillList(day); });
-}
-
-void ToggleDone(benchmark::State &state)
-{
-    Setup &s = setup();
-    s.grid->FillList(plannerdates::shortDate(kShown));
-    besideTheFloor(state, [&] {
-        s.list.topLevelItem(0)->setSelected(true);
-        s.grid->ToggleDone();
+    Planner &p = planner();
+    int n = 0;
+    besideFloor(state, writeFloor, [&] {
+        p.window->Planning1->item(3, 2)->setText(QStringLiteral("Edited %1").arg(++n));
+        changeDay();
     });
 }
 
-void LoginCheck(benchmark::State &state)
+void Login(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QLatin1Char('/');
-    UserFile users;
-    for (int i = 0; i < 50; ++i)
-        users.setValue(UserFile::kSection, QStringLiteral("user%1").arg(i),
-                       QStringLiteral("clear%1").arg(i));
-    users.setValue(UserFile::kSection, QStringLiteral("Bench"),
-                   passwordrecord::make(QStringLiteral("correct horse")));
-    users.save(UserFile::fileName(folder));
-    const QByteArray salt(16, 's');
-    besideBaseline(
-        state,
-        [&] {
-            benchmark::DoNotOptimize(
-                passwordrecord::derive("correct horse", salt, passwordrecord::kIterations));
-        },
-        [&] { benchmark::DoNotOptimize(usercheck::check(folder, "bench", "correct horse", true)); });
+    Planner &p = planner();
+    bool other = false;
+    besideFloor(state, loginFloor, [&] {
+        other = !other;
+        p.login(other ? QStringLiteral("Other") : QStringLiteral("Bench"));
+    });
+    p.login(QStringLiteral("Bench"));
+}
+
+// Heap bytes in use, mapped blocks included.
+qint64 heapInUse()
+{
+    malloc_trim(0);
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+}
+
+qint64 residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    f.open(QIODevice::ReadOnly);
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 // Prints the median ratio of each operation once every run is done.
@@ -167,18 +221,21 @@ public:
         for (const Run &r : runs) {
             if (r.run_type != Run::RT_Iteration)
                 continue;
-            for (const char *c : {"cpu_ratio", "wall_ratio"})
+            for (const char *c : {"cpu_ratio", "wall_ratio", "floor_ms"})
                 if (const auto it = r.counters.find(c); it != r.counters.end())
-                    ratios_[r.run_name.function_name][c].push_back(it->second.value);
+                    figures_[r.run_name.function_name][c].push_back(it->second.value);
+            figures_[r.run_name.function_name]["op_ms"].push_back(r.GetAdjustedRealTime());
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nmedian ratios (operation / floor; target 2.00, login 1.05):\n");
-        std::printf("  %-10s %9s %10s\n", "", "cpu", "wall");
-        for (auto &[name, kinds] : ratios_)
-            std::printf("  %-10s %9.2f %10.2f\n", name.c_str(), median(kinds["cpu_ratio"]),
+        std::printf("\nmedians (operation / floor; targets: day change 0.50 x read floor, edited day "
+                    "change 1.50 x write floor, login 1.00 x derivation + read floor):\n");
+        std::printf("  %-16s %9s %9s %9s %9s\n", "", "op ms", "floor ms", "cpu", "wall");
+        for (auto &[name, kinds] : figures_)
+            std::printf("  %-16s %9.2f %9.2f %9.2f %9.2f\n", name.c_str(), median(kinds["op_ms"]),
+                        median(kinds["floor_ms"]), median(kinds["cpu_ratio"]),
                         median(kinds["wall_ratio"]));
     }
 
@@ -190,22 +247,38 @@ private:
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     }
-    std::map<std::string, std::map<std::string, std::vector<double>>> ratios_;
+    std::map<std::string, std::map<std::string, std::vector<double>>> figures_;
 };
+
+// The planner's memory with the 20-year file shown against the same window with a user
+// that has no day file, in heap bytes in use and in resident memory.
+void reportMemory()
+{
+    Planner &p = planner();
+    p.login(QStringLiteral("Empty"));
+    const qint64 heap0 = heapInUse();
+    const qint64 rss0 = residentBytes();
+    p.login(QStringLiteral("Bench"));
+    const qint64 heap1 = heapInUse();
+    const qint64 rss1 = residentBytes();
+    const double size = double(p.fileBytes.size());
+    std::printf("memory with the 20-year file (%.1f MB) above an empty one: heap %.1f MB (%.2f x the "
+                "file), resident %.1f MB (%.2f x); target 3.00 x\n",
+                size / 1e6, double(heap1 - heap0) / 1e6, double(heap1 - heap0) / size,
+                double(rss1 - rss0) / 1e6, double(rss1 - rss0) / size);
+}
 }  // namespace
 
-BENCHMARK(LoadDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
-BENCHMARK(SaveDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
-BENCHMARK(FillTree)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
-BENCHMARK(FillList)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
-BENCHMARK(ToggleDone)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
-BENCHMARK(LoginCheck)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(DayChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)->Repetitions(5);
+BENCHMARK(EditedDayChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+BENCHMARK(Login)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Repetitions(5);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    reportMemory();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -15,7 +15,7 @@ prog=$tmp/prog
 mkdir -p "$prog" && cp -r "$build/bin/." "$prog/" && bash "$root/scripts/lay-sample.sh" "$prog" >/dev/null
 
 mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/displayfd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/displayfd" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; cp "$tmp/programs.log" /tmp/bench-programs.log 2>/dev/null; rm -rf "$tmp"' EXIT
 read -r -t 15 display <"$tmp/displayfd" || { echo "Xvfb did not start" >&2; exit 1; }

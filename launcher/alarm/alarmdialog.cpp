@@ -61,15 +61,13 @@ void enableControlBox(bool on)
 }  // namespace
 
 TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
+    : TDeferredForm(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::WindowCloseButtonHint),
       alarm_(alarm)
 {
     setWindowTitle(tr("Quorvel Start Alarm."));
     setFont(msSansSerif(8, false));
     setFixedSize(311, 97);
-    createControls();
-    connectHandlers();
     closeOnEscape(this);
 }
 
@@ -98,6 +96,7 @@ void TAlarm1::createControls()
     QWidget::setTabOrder(UpDown1, Edit2);
     QWidget::setTabOrder(Edit2, Edit3);
     QWidget::setTabOrder(Edit3, UpDown2);
+    connectHandlers();
 }
 
 void TAlarm1::connectHandlers()

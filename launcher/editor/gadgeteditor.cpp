@@ -73,14 +73,18 @@ std::optional<QString> checkedValue(const QButtonGroup *group, const QStringList
 }  // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : TDeferredForm(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                                | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                | Qt::MSWindowsFixedSizeDialogHint),
       fontDialogFont_(msSansSerif(8, false))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Quorvel Start Editor."));
     setFont(msSansSerif(8, false));
+}
+
+void TForm2::createControls()
+{
     createMenu();
     createTopStrip();
     createTitles();

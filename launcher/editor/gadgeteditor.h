@@ -3,10 +3,10 @@
 // colours, font, picture) and the four column titles, with a preview of the gadget.
 // Save/Close writes the menu back and redraws the main screen; Save As writes a new
 // menu file and stays open. While shown it keeps the main screen from taking input.
+#include "platform/deferredform.h"
 #include "launcher/editor/gadgetedits.h"
 
 #include <QHash>
-#include <QWidget>
 
 class QAction;
 class QButtonGroup;
@@ -19,7 +19,7 @@ class QRadioButton;
 class TColorSpeedButton;
 class TpsiStatusBar;
 
-class TForm2 : public QWidget {
+class TForm2 : public TDeferredForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);
@@ -28,6 +28,7 @@ public:
     static constexpr int kClientHeight = 259;
 
 protected:
+    void createControls() override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 
 namespace {
+const QSize kBoxSize(345, 281);
+
 QLabel *makeLabel(QWidget *parent, int left, int top, const QString &text = QString())
 {
     auto *label = new QLabel(text, parent);
@@ -54,13 +56,12 @@ void enableWindows(bool on)
 }  // namespace
 
 TForm4::TForm4(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : TDeferredForm(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       PlayWav1(new TPlayWav(this)),
       TopMost1(new TTopMost(this))
 {
     setFont(msSansSerif(8, false));
-    createControls();
-    connect(BitBtn3, &QPushButton::clicked, this, guard(this, [this] { BitBtn3Click(); }));
+    setFixedSize(kBoxSize);
     guarded([this] { FormCreate(); }, this);
 }
 
@@ -68,7 +69,7 @@ void TForm4::createControls()
 {
     Panel4 = new QFrame(this);
     Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Panel4->setGeometry(0, 0, 345, 281);
+    Panel4->setGeometry(QRect(QPoint(0, 0), kBoxSize));
     Image2 = new QLabel(Panel4);
     Image2->setGeometry(40, 38, 32, 32);
     Image2->setPixmap(launcherIcon());
@@ -87,16 +88,25 @@ void TForm4::createControls()
     BitBtn3 = new QPushButton(checkMark(), tr("OK"), Panel4);
     BitBtn3->setGeometry(264, 248, 75, 25);
     BitBtn3->setAutoDefault(true);  // Enter presses it, as the window's only button
+    connect(BitBtn3, &QPushButton::clicked, this, guard(this, [this] { BitBtn3Click(); }));
+    fillTexts();
 }
 
 void TForm4::FormCreate()
 {
-    setFixedSize(Panel4->size());
+    owner_ = SysInfo321.RegisteredOwner();
+    organization_ = SysInfo321.RegisteredOrganization();
+    physicalMemory_ = formatPhysicalMemory(SysInfo321.TotalPhysicalMemory());
+    memoryLoad_ = formatMemoryLoad(SysInfo321.MemoryLoad());
+}
+
+void TForm4::fillTexts()
+{
     fill(Label14, tr("Free to use and to pass on, as it is."));
-    fill(Label16, SysInfo321.RegisteredOwner());
-    fill(Label17, SysInfo321.RegisteredOrganization());
-    fill(Label18, formatPhysicalMemory(SysInfo321.TotalPhysicalMemory()));
-    fill(Label19, formatMemoryLoad(SysInfo321.MemoryLoad()));
+    fill(Label16, owner_);
+    fill(Label17, organization_);
+    fill(Label18, physicalMemory_);
+    fill(Label19, memoryLoad_);
 }
 
 void TForm4::showEvent(QShowEvent *e)

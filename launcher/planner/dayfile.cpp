@@ -6,7 +6,6 @@
 #include "platform/savefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -26,40 +25,54 @@ QString path(const QString &folder, const QString &user)
     return folder + name;
 }
 
-std::optional<QList<QByteArray>> readLines(const QString &path)
+namespace {
+template <typename List>
+bool sorted(const List &lines)
 {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError::cannotOpen(path);
-    return entryline::split(file.readAll());
+    return std::is_sorted(lines.begin(), lines.end(), [](QByteArrayView a, QByteArrayView b) {
+        return entryline::less(a, b);
+    });
+}
+
+template <typename List>
+void sortList(List &lines)
+{
+    if (!sorted(lines))
+        std::stable_sort(lines.begin(), lines.end(), [](QByteArrayView a, QByteArrayView b) {
+            return entryline::less(a, b);
+        });
+}
+}  // namespace
+
+bool isSorted(const entryline::LineViews &lines)
+{
+    return sorted(lines);
 }
 
 void sortLines(QList<QByteArray> &lines)
 {
-    const auto less = [](const QByteArray &a, const QByteArray &b) {
-        return entryline::less(a, b);
-    };
-    if (!std::is_sorted(lines.begin(), lines.end(), less))
-        std::stable_sort(lines.begin(), lines.end(), less);
+    sortList(lines);
 }
 
-QList<QByteArray> readSortedLines(const QString &path)
+void sortLines(entryline::LineViews &lines)
 {
-    QList<QByteArray> lines = readLines(path).value_or(QList<QByteArray>());
-    sortLines(lines);
-    return lines;
+    sortList(lines);
 }
 
-void write(const QString &path, const QList<QByteArray> &lines)
+void write(const QString &path, const QList<QByteArrayView> &pieces)
 {
     // A user's plans are private: a new day file is the owner's alone; an existing one
     // keeps the mode it has.
     const QFileDevice::Permissions mode = QFileInfo::exists(path)
                                               ? QFileDevice::Permissions()
                                               : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    saveFileWhole(path, entryline::join(lines), mode);
+    saveFileWhole(path, pieces, mode);
+}
+
+void write(const QString &path, const QList<QByteArray> &lines)
+{
+    const QByteArray bytes = entryline::join(lines);
+    write(path, QList<QByteArrayView>{bytes});
 }
 
 }  // namespace dayfile

@@ -16,16 +16,35 @@ inline unsigned char fold(char c)
     return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
 }
 
-void appendPieces(QList<QByteArray> &out, const char *begin, const char *end, bool keepEmpty)
+// Calls sink(view) for each line of bytes: lines end at CR LF, LF or CR, and empty lines
+// are dropped unless kept. Returns whether every line ended in CR LF and none was empty,
+// so that the lines joined again give the bytes back.
+template <typename Sink>
+bool forEachLine(QByteArrayView bytes, bool keepEmpty, Sink sink)
 {
-    // A piece without LF may still hold lone CRs (a file with CR-only line ends).
-    while (begin < end) {
-        const char *cr = static_cast<const char *>(std::memchr(begin, '\r', end - begin));
-        const char *stop = cr ? cr : end;
-        if (stop > begin || keepEmpty)
-            out.append(QByteArray(begin, stop - begin));
-        begin = stop + 1;
+    bool exact = true;
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        const char *stop = lf ? lf : end;
+        const bool crlf = lf && stop > p && stop[-1] == '\r';
+        const char *lineEnd = crlf ? stop - 1 : stop;
+        exact = exact && crlf && lineEnd > p;
+        // A piece without LF may still hold lone CRs (a file with CR-only line ends).
+        for (const char *begin = p; begin < lineEnd || (begin == p && lineEnd == p);) {
+            const char *cr = static_cast<const char *>(std::memchr(begin, '\r', lineEnd - begin));
+            const char *pieceEnd = cr ? cr : lineEnd;
+            exact = exact && !cr;
+            if (pieceEnd > begin || keepEmpty)
+                sink(QByteArrayView(begin, pieceEnd - begin));
+            if (!cr)
+                break;
+            begin = cr + 1;
+        }
+        p = stop + 1;
     }
+    return exact;
 }
 }  // namespace
 
@@ -120,37 +139,45 @@ QList<QByteArray> split(QByteArrayView bytes, bool keepEmpty)
 {
     QList<QByteArray> lines;
     lines.reserve(bytes.size() / 32 + 1);
-    const char *p = bytes.data();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', end - p));
-        const char *stop = lf ? lf : end;
-        const char *lineEnd = (lf && stop > p && stop[-1] == '\r') ? stop - 1 : stop;
-        if (lineEnd == p) {
-            if (keepEmpty)
-                lines.append(QByteArray());
-        } else {
-            appendPieces(lines, p, lineEnd, keepEmpty);
-        }
-        p = stop + 1;
-    }
+    forEachLine(bytes, keepEmpty, [&](QByteArrayView line) { lines.append(line.toByteArray()); });
     return lines;
 }
 
-QByteArray join(const QList<QByteArray> &lines)
+LineViews splitViews(QByteArrayView bytes, bool *exact)
+{
+    LineViews lines;
+    lines.reserve(bytes.size() / 32 + 1);
+    const bool e = forEachLine(bytes, false, [&](QByteArrayView line) { lines.append(line); });
+    if (exact)
+        *exact = e;
+    return lines;
+}
+
+template <typename List>
+QByteArray joinLines(const List &lines)
 {
     qsizetype total = 0;
-    for (const QByteArray &l : lines)
+    for (const auto &l : lines)
         total += l.size() + 2;
     QByteArray out(total, Qt::Uninitialized);
     char *p = out.data();
-    for (const QByteArray &l : lines) {
-        std::memcpy(p, l.constData(), size_t(l.size()));
+    for (const auto &l : lines) {
+        std::memcpy(p, l.data(), size_t(l.size()));
         p += l.size();
         *p++ = '\r';
         *p++ = '\n';
     }
     return out;
+}
+
+QByteArray join(const QList<QByteArray> &lines)
+{
+    return joinLines(lines);
+}
+
+QByteArray join(const LineViews &lines)
+{
+    return joinLines(lines);
 }
 
 }  // namespace entryline

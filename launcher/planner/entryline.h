@@ -9,6 +9,9 @@
 #include <QString>
 
 namespace entryline {
+// Lines held as views into bytes that someone else keeps.
+using LineViews = QList<QByteArrayView>;
+
 // "1502478336#2#03#"
 QByteArray key(const QByteArray &dayKeyText, int column, int row);
 // Length of a line's key; the whole line when it has fewer than three "#".
@@ -27,6 +30,10 @@ bool less(QByteArrayView a, QByteArrayView b);
 
 // Splits file bytes into lines at CR LF, LF or CR; empty lines are dropped unless kept.
 QList<QByteArray> split(QByteArrayView bytes, bool keepEmpty = false);
+// split() as views into the bytes, empty lines dropped; `exact` tells whether join()
+// gives the bytes back (every line ended in CR LF, none was empty).
+LineViews splitViews(QByteArrayView bytes, bool *exact = nullptr);
 // The lines, each followed by CR LF.
 QByteArray join(const QList<QByteArray> &lines);
+QByteArray join(const LineViews &lines);
 }  // namespace entryline

@@ -4,9 +4,11 @@
 #include "platform/cp1252.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 #include <openssl/rand.h>
 
 namespace passwordrecord {
@@ -22,10 +24,37 @@ const QRegularExpression &shape()
     return re;
 }
 
+// The crypto library is loaded with the first password rather than at start-up, which
+// most starts of the launcher never reach.
+struct Crypto {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&RAND_bytes) randomBytes = nullptr;
+    decltype(&CRYPTO_memcmp) equal = nullptr;
+};
+
+const Crypto &crypto()
+{
+    static const Crypto loaded = [] {
+        QLibrary library(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+        Crypto c;
+        if (!library.load())
+            return c;
+        c.pbkdf2 = reinterpret_cast<decltype(c.pbkdf2)>(library.resolve("PKCS5_PBKDF2_HMAC"));
+        c.sha256 = reinterpret_cast<decltype(c.sha256)>(library.resolve("EVP_sha256"));
+        c.randomBytes = reinterpret_cast<decltype(c.randomBytes)>(library.resolve("RAND_bytes"));
+        c.equal = reinterpret_cast<decltype(c.equal)>(library.resolve("CRYPTO_memcmp"));
+        return c;
+    }();
+    if (!loaded.pbkdf2 || !loaded.sha256 || !loaded.randomBytes || !loaded.equal)
+        throw AppError(QStringLiteral("The password could not be hashed"));
+    return loaded;
+}
+
 QByteArray randomSalt()
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
+    if (crypto().randomBytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
         throw AppError(QCoreApplication::translate("AppError", "No random source for the password record"));
     return salt;
 }
@@ -47,10 +76,11 @@ QByteArray passwordBytes(const QString &password)
 QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations)
 {
     QByteArray key(kKeyBytes, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                          reinterpret_cast<const unsigned char *>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), kKeyBytes,
-                          reinterpret_cast<unsigned char *>(key.data())) != 1)
+    const Crypto &c = crypto();
+    if (c.pbkdf2(password.constData(), int(password.size()),
+                 reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                 iterations, c.sha256(), kKeyBytes, reinterpret_cast<unsigned char *>(key.data()))
+        != 1)
         throw AppError(QCoreApplication::translate("AppError", "The password could not be hashed"));
     return key;
 }
@@ -79,7 +109,7 @@ bool matches(const QString &record, const QString &password)
     const QByteArray salt = QByteArray::fromHex(m.captured(2).toLatin1());
     const QByteArray expected = QByteArray::fromHex(m.captured(3).toLatin1());
     const QByteArray key = derive(passwordBytes(password), salt, iterations);
-    return CRYPTO_memcmp(key.constData(), expected.constData(), kKeyBytes) == 0;
+    return crypto().equal(key.constData(), expected.constData(), kKeyBytes) == 0;
 }
 
 Seam<int> &iterationsSeam()

@@ -1,5 +1,7 @@
 #include "launcher/planner/plannerwindow.h"
 
+#include "launcher/planner/activitylistmodel.h"
+#include "launcher/planner/datetreemodel.h"
 #include "launcher/planner/planning.h"
 #include "launcher/planner/plannerdates.h"
 #include "launcher/planner/plannerpictures.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -24,7 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 QFrame *panel(QWidget *parent, const QRect &place, QFrame::Shadow shadow)
@@ -58,13 +61,19 @@ QToolButton *speedButton(QWidget *parent, const QRect &place, const QPixmap &pic
 }  // namespace
 
 TMainFormer::TMainFormer(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : TDeferredForm(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                                | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                | Qt::WindowCloseButtonHint),
+      createdOn_(clocksource::now().date()),
+      createdIn_(QDir::currentPath())
 {
     setWindowTitle(tr("Planner"));
     setFixedSize(582, 434);
     setFont(msSansSerif(8, false));
+}
+
+void TMainFormer::createControls()
+{
     ImageList1 = plannerpictures::treeImages();
     ImageList2 = plannerpictures::activityImages();
     createCalendarPanel();
@@ -91,7 +100,7 @@ void TMainFormer::createCalendarPanel()
     Cald->setGeometry(5, 33, 193, 108);
     // Days outside 1980 to 2099 have no day key, so they cannot be planned.
     Cald->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
-    Cald->setDate(clocksource::now().date());
+    Cald->setDate(createdOn_);
 }
 
 void TMainFormer::createLogin()
@@ -133,21 +142,22 @@ void TMainFormer::createViews()
 {
     Panel3 = panel(this, QRect(0, 254, 580, 176), QFrame::Raised);
     Panel3->setLineWidth(1);
-    TreeView1 = new QTreeWidget(Panel3);
+    TreeView1 = new QTreeView(Panel3);
     TreeView1->setGeometry(2, 2, 150, 172);
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
     TreeView1->setIndentation(19);
     TreeView1->setAccessibleName(tr("Planned Days"));
-    auto *placeholder = new QTreeWidgetItem(TreeView1, {tr("User")});
-    placeholder->setIcon(0, ImageList1[2]);
-    placeholder->setData(0, TPlanning::ImageIndexRole, 2);
+    TreeView1->setUniformRowHeights(true);
+    auto *dates = new DateTreeModel(TreeView1);
+    dates->setImages(ImageList1);
+    dates->fill(tr("User"), 2, nullptr);  // the placeholder until the first fill
+    TreeView1->setModel(dates);
 
-    ListView1 = new QTreeWidget(Panel3);
+    ListView1 = new QTreeView(Panel3);
     ListView1->setGeometry(153, 2, 425, 172);
     ListView1->setAccessibleName(tr("Activities"));
-    ListView1->setHeaderLabels({tr("Activity"), tr("Date"),
-                                tr("Hour"), tr("Kind")});
+    ListView1->setModel(new ActivityListModel(ListView1));
     int widths[] = {220, 60, 60, 65};
     // The Date column is as wide as the locale's longest date needs; Activity gives the room.
     const int dateWidth = std::max(widths[1], widestShortDate(ListView1->fontMetrics()) + 12);
@@ -172,7 +182,7 @@ void TMainFormer::createViews()
 void TMainFormer::FormCreate()
 {
     showDayCaption();
-    Planning1 = new TPlanning(this);
+    Planning1 = new TPlanning(this, createdIn_, createdOn_);
     Planning1->move(2, 2);
     Planning1->setAccessibleName(tr("Day Plan"));
     Planning1->setAuthentication(true);
@@ -193,8 +203,8 @@ void TMainFormer::connectHandlers()
     connect(SpeedButton3, &QToolButton::clicked, this, guard(this, [this] { SpeedButton3Click(); }));
     connect(ColorSpeedButton1, &TColorSpeedButton::clicked, this,
             guard(this, [this] { ColorSpeedButton1Click(); }));
-    connect(TreeView1, &QTreeWidget::itemClicked, this, guard(this, [this] { TreeView1Click(); }));
-    connect(ListView1, &QTreeWidget::itemClicked, this, guard(this, [this] { ListView1Click(); }));
+    connect(TreeView1, &QTreeView::clicked, this, guard(this, [this] { TreeView1Click(); }));
+    connect(ListView1, &QTreeView::clicked, this, guard(this, [this] { ListView1Click(); }));
 }
 
 void TMainFormer::showEvent(QShowEvent *e)
@@ -293,14 +303,14 @@ void TMainFormer::ColorSpeedButton1Click()
 
 void TMainFormer::TreeView1Click()
 {
-    QTreeWidgetItem *node = TreeView1->currentItem();
-    if (node && node->isSelected())
-        Planning1->FillList(node->text(0));
+    const QModelIndex node = TreeView1->currentIndex();
+    if (node.isValid() && TreeView1->selectionModel()->isSelected(node))
+        Planning1->FillList(node.data().toString());
 }
 
 void TMainFormer::ListView1Click()
 {
-    if (!ListView1->selectedItems().isEmpty())
+    if (ListView1->selectionModel()->hasSelection())
         Planning1->ToggleDone();
 }
 
@@ -327,7 +337,7 @@ void TMainFormer::EnterBtnClick()
     }
     if (dayShown) {
         if (Planning1->User() != oldUser)
-            ListView1->clear();
+            Planning1->listModel()->clear();
         Planning1->setEnabled(true);
     } else {
         Planning1->setUser(oldUser);

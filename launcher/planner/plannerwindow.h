@@ -2,25 +2,29 @@
 // The planner window: log in with a user name and password, keep a day plan in the
 // planning grid for the day chosen in the month calendar, see the dated days in a tree
 // and one day's activities in a list, where a click marks an activity done or not.
+#include "platform/deferredform.h"
+
+#include <QDate>
 #include <QIcon>
 #include <QList>
-#include <QWidget>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 class TCalendar;
 class TColorBitBtn;
 class TColorSpeedButton;
 class TPlanning;
 class TSplitter;
 
-class TMainFormer : public QWidget {
+class TMainFormer : public TDeferredForm {
     Q_OBJECT
 public:
+    // The controls are made on the first showing (or ensureControls()), and start from
+    // the date and the folder of this moment, as if made now.
     explicit TMainFormer(QWidget *parent = nullptr);
 
     TPlanning *Planning1 = nullptr;
@@ -38,9 +42,9 @@ public:
     TColorBitBtn *TodayBtn = nullptr;
     QPushButton *EnterBtn = nullptr;
     QFrame *Panel3 = nullptr;
-    QTreeWidget *TreeView1 = nullptr;
+    QTreeView *TreeView1 = nullptr;
     TSplitter *Splitter1 = nullptr;
-    QTreeWidget *ListView1 = nullptr;
+    QTreeView *ListView1 = nullptr;
     QList<QIcon> ImageList1;
     QList<QIcon> ImageList2;
 
@@ -49,6 +53,8 @@ protected:
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+
+    void createControls() override;
 
 private:
     void createCalendarPanel();
@@ -71,4 +77,7 @@ private:
     void ListView1Click();
 
     void showDayCaption();
+
+    QDate createdOn_;
+    QString createdIn_;
 };

@@ -2,6 +2,7 @@
 
 #include "launcher/planner/dayfile.h"
 #include "launcher/planner/dayfills.h"
+#include "launcher/planner/daytext.h"
 #include "launcher/planner/daykey.h"
 #include "launcher/planner/entryline.h"
 #include "launcher/planner/plannerdates.h"
@@ -9,17 +10,17 @@
 #include "platform/apperror.h"
 #include "platform/clocksource.h"
 #include "platform/guard.h"
-#include "platform/pixmaps.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // Remembers the editor it made, so the grid can take its text before reading the cells.
 class CellDelegate : public QStyledItemDelegate {
@@ -69,10 +70,10 @@ QStringList defaultRowTitles()
 }
 }  // namespace
 
-TPlanning::TPlanning(QWidget *owner)
+TPlanning::TPlanning(QWidget *owner, const QString &folder, QDate today)
     : QTableWidget(kRows, kColumns, owner),
-      date_(clocksource::now().date()),
-      path_(QDir::currentPath() + QLatin1Char('/')),
+      date_(today),
+      path_(folder + QLatin1Char('/')),
       delegate_(new CellDelegate(this))
 {
     setupGrid();
@@ -230,6 +231,46 @@ QString TPlanning::dayFile() const
     return dayfile::path(path_, user_);
 }
 
+void TPlanning::setTreeView(QTreeView *view)
+{
+    treeView_ = view;
+    if (view && !qobject_cast<DateTreeModel *>(view->model()))
+        view->setModel(new DateTreeModel(view));
+    setTreeImages(treeImages_);
+}
+
+void TPlanning::setListView(QTreeView *view)
+{
+    listView_ = view;
+    if (view && !qobject_cast<ActivityListModel *>(view->model()))
+        view->setModel(new ActivityListModel(view));
+    setListImages(listImages_);
+}
+
+DateTreeModel *TPlanning::treeModel() const
+{
+    return treeView_ ? qobject_cast<DateTreeModel *>(treeView_->model()) : nullptr;
+}
+
+ActivityListModel *TPlanning::listModel() const
+{
+    return listView_ ? qobject_cast<ActivityListModel *>(listView_->model()) : nullptr;
+}
+
+void TPlanning::setTreeImages(const QList<QIcon> &images)
+{
+    treeImages_ = images;
+    if (DateTreeModel *m = treeModel())
+        m->setImages(images);
+}
+
+void TPlanning::setListImages(const QList<QIcon> &images)
+{
+    listImages_ = images;
+    if (ActivityListModel *m = listModel())
+        m->setImages(images);
+}
+
 void TPlanning::LoadDay()
 {
     store_.reload(dayFile());
@@ -257,10 +298,13 @@ void TPlanning::SaveDay()
     commitEditor();
     if (daykey::hasKey(date_)) {
         const QByteArray day = daykey::text(date_);
+        QList<EntryStore::Cell> cells;
         for (int c = 1; c < columnCount(); ++c)
             for (int r = 1; r < rowCount(); ++r)
-                store_.merge(entryline::key(day, c, r), cellText(c, r));
+                cells.append({entryline::key(day, c, r), cellText(c, r)});
+        store_.merge(cells);
     }
+    // A day whose cells did not change leaves the file as it is.
     if (!user_.isEmpty())
         store_.write(dayFile());
 }
@@ -270,104 +314,64 @@ bool TPlanning::CheckUser()
     return usercheck::check(path_, user_, pass_, authentication_);
 }
 
-QTreeWidgetItem *TPlanning::addTreeNode(QTreeWidgetItem *parent, const QString &text, int image)
-{
-    auto *node = new QTreeWidgetItem;
-    node->setText(0, text);
-    node->setData(0, ImageIndexRole, image);
-    if (image < treeImages_.size())
-        node->setIcon(0, treeImages_[image]);
-    if (parent)
-        parent->addChild(node);
-    return node;
-}
-
 void TPlanning::FillTree()
 {
-    if (!treeView_)
+    DateTreeModel *model = treeModel();
+    if (!model)
         return;
-    treeView_->clear();
-    // The nodes are built apart from the view and handed over whole: a view told of
-    // every node on its own takes far longer for years of days.
-    QTreeWidgetItem *top = addTreeNode(nullptr, user_, 2);
-    const std::optional<QList<QByteArray>> lines = dayfile::readLines(dayFile());
-    QString problem;
-    if (lines) {
-        const dayfills::DateTree tree = dayfills::dateTree(*lines);
-        problem = tree.problem;
-        QTreeWidgetItem *year = nullptr;
-        QTreeWidgetItem *month = nullptr;
-        for (const dayfills::DateNode &n : tree.nodes) {
-            switch (n.level) {
-            case dayfills::DateNode::Year:
-                year = addTreeNode(top, n.text, 0);
-                break;
-            case dayfills::DateNode::Month:
-                month = addTreeNode(year, n.text, 0);
-                break;
-            case dayfills::DateNode::Day:
-                addTreeNode(month, n.text, 0);
-                break;
-            }
-        }
-    }
-    treeView_->addTopLevelItem(top);
-    top->setExpanded(lines.has_value());
-    report(problem);
+    // The model shows the dates worked out from the file's lines, once for each text of
+    // the file; the view asks only for the nodes it shows.
+    model->clear();
+    const std::shared_ptr<DayText> text = store_.fileText(dayFile());
+    model->fill(user_, 2, text ? text->dateTree() : nullptr);
+    treeView_->setExpanded(model->topIndex(), text != nullptr);
+    if (text)
+        report(text->dateTree()->problem);
 }
 
 void TPlanning::FillList(const QString &dateText)
 {
-    if (!listView_)
+    ActivityListModel *model = listModel();
+    if (!model)
         return;
-    fillListFrom(dayfile::readSortedLines(dayFile()), dateText);
-}
-
-QIcon TPlanning::listIcon(int state, int image) const
-{
-    // The state box stands before the activity's picture, as one icon.
-    QPixmap both = blankPixmap(32, 16);
-    QPainter p(&both);
-    if (state < listImages_.size())
-        p.drawPixmap(0, 0, listImages_[state].pixmap(16, 16));
-    if (image < listImages_.size())
-        p.drawPixmap(16, 0, listImages_[image].pixmap(16, 16));
-    return QIcon(both);
-}
-
-void TPlanning::fillListFrom(const QList<QByteArray> &sortedLines, const QString &dateText)
-{
-    listView_->clear();
-    const dayfills::DayList list = dayfills::dayList(sortedLines, dateText, columnCount(), rowCount());
-    for (const dayfills::Activity &a : list.activities) {
-        auto *item = new QTreeWidgetItem;
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setText(0, a.text);
-        item->setData(0, ImageIndexRole, a.column + 1);
-        item->setData(0, StateIndexRole, a.done ? 1 : 0);
-        if (!listImages_.isEmpty())
-            item->setIcon(0, listIcon(a.done ? 1 : 0, a.column + 1));
-        item->setText(1, dateText);
-        item->setText(2, cellText(0, a.row));
-        item->setText(3, cellText(a.column, 0));
-        listView_->addTopLevelItem(item);
+    model->clear();
+    const std::shared_ptr<DayText> text = store_.fileText(dayFile());
+    if (!text)
+        return;
+    // A file out of order is listed in the order of its sorted lines.
+    dayfills::DayList list;
+    if (text->inOrder()) {
+        list = dayfills::dayList(text->lines(), text->index(), dateText, columnCount(), rowCount());
+    } else {
+        entryline::LineViews sorted = text->lines();
+        dayfile::sortLines(sorted);
+        list = dayfills::dayList(sorted, dateText, columnCount(), rowCount());
     }
+    QList<ActivityListModel::Row> rows;
+    rows.reserve(list.activities.size());
+    for (const dayfills::Activity &a : std::as_const(list.activities))
+        rows.append({{a.text, dateText, cellText(0, a.row), cellText(a.column, 0)}, a.column + 1,
+                     a.done ? 1 : 0});
+    model->fill(std::move(rows));
     report(list.problem);
 }
 
 void TPlanning::ToggleDone()
 {
-    if (!listView_)
+    ActivityListModel *model = listModel();
+    if (!model)
         return;
-    QTreeWidgetItem *selected = nullptr;
-    for (int i = 0; i < listView_->topLevelItemCount() && !selected; ++i)
-        if (listView_->topLevelItem(i)->isSelected())
-            selected = listView_->topLevelItem(i);
-    if (!selected)
+    const QModelIndexList selected = listView_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
         return;
-    const QString dateText = selected->text(1);
-    const QString hour = selected->text(2);
-    const QString kind = selected->text(3);
+    // The first selected row as the list shows it.
+    const int first = std::min_element(selected.cbegin(), selected.cend(),
+                                       [](const QModelIndex &a, const QModelIndex &b) {
+                                           return a.row() < b.row();
+                                       })->row();
+    const QString dateText = model->index(first, 1).data().toString();
+    const QString hour = model->index(first, 2).data().toString();
+    const QString kind = model->index(first, 3).data().toString();
     int row = 0;
     int column = 0;
     for (int r = 1; r < rowCount(); ++r)
@@ -380,13 +384,9 @@ void TPlanning::ToggleDone()
     store_.reload(dayFile());
     if (!daykey::hasKey(date) || !store_.toggleDone(entryline::key(daykey::text(date), column, row)))
         return;
-    if (user_.isEmpty()) {
-        FillList(dateText);
-        return;
-    }
-    store_.write(dayFile());
-    // The store is what the file now holds.
-    fillListFrom(store_.lines(), dateText);
+    if (!user_.isEmpty())
+        store_.write(dayFile());
+    FillList(dateText);
 }
 
 void TPlanning::report(const QString &problem)

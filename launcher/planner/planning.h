@@ -3,25 +3,32 @@
 // It keeps the user's day file in an entry store, merges the shown day into it, fills the
 // planner's tree with the dated days and its list with one day's activities, and sets
 // or removes an activity's done mark.
+#include "launcher/planner/activitylistmodel.h"
+#include "launcher/planner/datetreemodel.h"
 #include "launcher/planner/entrystore.h"
 
+#include "platform/clocksource.h"
+
 #include <QDate>
+#include <QDir>
 #include <QIcon>
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 class TPlanning : public QTableWidget {
     Q_OBJECT
 public:
     // Item data of the linked views: the image index and, in the list, the state index.
-    static constexpr int ImageIndexRole = Qt::UserRole + 1;
-    static constexpr int StateIndexRole = Qt::UserRole + 2;
+    static constexpr int ImageIndexRole = DateTreeModel::ImageIndexRole;
+    static constexpr int StateIndexRole = ActivityListModel::StateIndexRole;
+    static_assert(ImageIndexRole == ActivityListModel::ImageIndexRole);
 
-    explicit TPlanning(QWidget *owner = nullptr);
+    // Path is the folder followed by a separator; the grid date is the day given.
+    explicit TPlanning(QWidget *owner = nullptr, const QString &folder = QDir::currentPath(),
+                       QDate today = clocksource::now().date());
     ~TPlanning() override;  // saves the shown day
 
     int Year() const { return date_.year(); }
@@ -45,13 +52,16 @@ public:
     QString Path() const { return path_; }
     void setPath(const QString &path) { path_ = path; }
 
-    QTreeWidget *TreeView() const { return treeView_; }
-    void setTreeView(QTreeWidget *view) { treeView_ = view; }
-    QTreeWidget *ListView() const { return listView_; }
-    void setListView(QTreeWidget *view) { listView_ = view; }
+    // The linked views show models of the grid's own, set on them when linked.
+    QTreeView *TreeView() const { return treeView_; }
+    void setTreeView(QTreeView *view);
+    QTreeView *ListView() const { return listView_; }
+    void setListView(QTreeView *view);
+    DateTreeModel *treeModel() const;
+    ActivityListModel *listModel() const;
     // The pictures the linked views show by image index.
-    void setTreeImages(const QList<QIcon> &images) { treeImages_ = images; }
-    void setListImages(const QList<QIcon> &images) { listImages_ = images; }
+    void setTreeImages(const QList<QIcon> &images);
+    void setListImages(const QList<QIcon> &images);
 
     QStringList ColList() const { return colList_; }
     void setColList(const QStringList &titles);
@@ -80,9 +90,6 @@ private:
     void setCellText(int column, int row, const QString &text);
     QString dayFile() const;
     void setDateParts(int year, int month, int day);
-    void fillListFrom(const QList<QByteArray> &sortedLines, const QString &dateText);
-    QTreeWidgetItem *addTreeNode(QTreeWidgetItem *parent, const QString &text, int image);
-    QIcon listIcon(int state, int image) const;
     void report(const QString &problem);
 
     QDate date_;
@@ -91,8 +98,8 @@ private:
     QString user_;
     QString pass_;
     bool authentication_ = false;
-    QTreeWidget *treeView_ = nullptr;
-    QTreeWidget *listView_ = nullptr;
+    QTreeView *treeView_ = nullptr;
+    QTreeView *listView_ = nullptr;
     QList<QIcon> treeImages_;
     QList<QIcon> listImages_;
     QStringList colList_;

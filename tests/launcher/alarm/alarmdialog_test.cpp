@@ -42,6 +42,7 @@ protected:
         windowSet().Form1 = &controlBox;
         QObject::connect(&alarm, &TQuorvelAlarm::OnAlarm, &alarm,
                          [this] { alarmCall(alarm, player); });
+        dialog.ensureControls();
     }
     void TearDown() override
     {

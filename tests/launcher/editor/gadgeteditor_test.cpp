@@ -49,6 +49,7 @@ protected:
         windowSet().MainForm = &mainScreen;
         menuTable() = MenuTable();
         writeMenu(plainMenu());
+        editor.ensureControls();
     }
     void TearDown() override
     {

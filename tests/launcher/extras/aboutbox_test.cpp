@@ -26,6 +26,7 @@ protected:
         w.MainFormer = &windows[3];
         w.Form3 = &windows[4];
         about = std::make_unique<TForm4>();
+        about->ensureControls();
     }
     void TearDown() override
     {

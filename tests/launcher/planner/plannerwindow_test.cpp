@@ -13,8 +13,9 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QItemSelectionModel>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -27,6 +28,7 @@ protected:
         windowSet().Form1 = &controlBox;
         controlBox.show();
         w = std::make_unique<TMainFormer>();
+        w->ensureControls();
     }
     void TearDown() override
     {
@@ -45,6 +47,22 @@ protected:
         w->Planning1->item(row, column)->setText(text);
     }
     QString cell(int column, int row) const { return w->Planning1->item(row, column)->text(); }
+    // The tree's node at a path of rows from the top node, and a click on it.
+    QModelIndex node(std::initializer_list<int> rows = {}) const
+    {
+        QModelIndex at = w->TreeView1->model()->index(0, 0);
+        for (int r : rows)
+            at = w->TreeView1->model()->index(r, 0, at);
+        return at;
+    }
+    int children(const QModelIndex &at) const { return w->TreeView1->model()->rowCount(at); }
+    void clickNode(const QModelIndex &at)
+    {
+        w->TreeView1->setCurrentIndex(at);
+        Q_EMIT w->TreeView1->clicked(at);
+    }
+    int listRows() const { return w->ListView1->model()->rowCount(); }
+    QModelIndex listIndex(int row) const { return w->ListView1->model()->index(row, 0); }
 
     QWidget controlBox;
     std::unique_ptr<TMainFormer> w;
@@ -68,13 +86,34 @@ TEST_F(PlannerWindowTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(w->TreeView1->geometry(), QRect(2, 2, 150, 172));
     EXPECT_EQ(w->ListView1->geometry(), QRect(153, 2, 425, 172));
     EXPECT_EQ(w->ListView1->columnWidth(3), 65);
-    EXPECT_EQ(w->ListView1->headerItem()->text(0), QStringLiteral("Activity"));
+    EXPECT_EQ(w->ListView1->model()->headerData(0, Qt::Horizontal), QStringLiteral("Activity"));
     EXPECT_EQ(w->ImageList1.size(), 4);
     EXPECT_EQ(w->ImageList2.size(), 6);
     EXPECT_EQ(w->Panel2->text(), QStringLiteral("Saturday 14 December 24"));
     EXPECT_FALSE(w->Planning1->isEnabled());
     EXPECT_TRUE(w->Planning1->Authentication());
-    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->TreeView1->model()->rowCount(), 1);
+    EXPECT_EQ(node().data(TPlanning::ImageIndexRole).toInt(), 2);
+}
+
+TEST_F(PlannerWindowTest, ControlsWaitForTheFirstShowingAndStartFromTheCreation)
+{
+    TMainFormer later;
+    EXPECT_FALSE(later.controlsMade());
+    EXPECT_EQ(later.Planning1, nullptr);
+    // Shown days later from another working folder, it starts as made at its creation.
+    setToday(QDate(2024, 12, 20));
+    ScratchFolder elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    later.show();
+    ASSERT_TRUE(later.controlsMade());
+    EXPECT_TRUE(later.Edit1->isVisible());
+    EXPECT_EQ(later.Cald->date(), QDate(2024, 12, 14));
+    EXPECT_EQ(later.Planning1->date(), QDate(2024, 12, 14));
+    EXPECT_EQ(later.Panel2->text(), QStringLiteral("Saturday 14 December 24"));
+    EXPECT_EQ(later.Planning1->Path(), folder.path() + QLatin1Char('/'));
+    EXPECT_FALSE(controlBox.isVisible());
+    later.close();
 }
 
 TEST_F(PlannerWindowTest, ShowingHidesTheControlBoxAndClosingShowsIt)
@@ -105,9 +144,8 @@ TEST_F(PlannerWindowTest, NewUserTypesAndTheDayChangeWritesTheDayFile)
     EXPECT_EQ(cell(2, 3), QString());
     EXPECT_EQ(w->Panel2->text(), QStringLiteral("Sunday 15 December 24"));
     // The tree was filled before the day changed, so it already holds the saved day.
-    QTreeWidgetItem *top = w->TreeView1->topLevelItem(0);
-    EXPECT_EQ(top->text(0), QStringLiteral("Bob"));
-    EXPECT_EQ(top->child(0)->child(0)->child(0)->text(0), QStringLiteral("14/12/2024"));
+    EXPECT_EQ(node().data().toString(), QStringLiteral("Bob"));
+    EXPECT_EQ(node({0, 0, 0}).data().toString(), QStringLiteral("14/12/2024"));
     w->SpeedButton1->click();  // a month back: 15 November
     w->SpeedButton2->click();
     w->Cald->setDate(QDate(2024, 12, 14));
@@ -117,14 +155,18 @@ TEST_F(PlannerWindowTest, NewUserTypesAndTheDayChangeWritesTheDayFile)
 TEST_F(PlannerWindowTest, AnotherUserSeesOnlyTheirOwnEntries)
 {
     login("Bob", "pw");
-    type(1, 1, "Bob's unsaved");
-    w->TreeView1->topLevelItem(0)->setSelected(true);
+    type(1, 1, "Bob's unsaved");  // saved by the day changes below
+    w->Cald->setDate(QDate(2024, 12, 15));
+    w->Cald->setDate(QDate(2024, 12, 14));
+    clickNode(node({0, 0, 0}));
+    ASSERT_EQ(listRows(), 1);
+    type(2, 1, "unsaved too");
     login("Ann", "pa");
-    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#01#Bob's unsaved\r\n");
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#01#Bob's unsaved\r\n1502478336#2#01#unsaved too\r\n");
     EXPECT_EQ(cell(1, 1), QString());
-    EXPECT_EQ(w->TreeView1->topLevelItem(0)->text(0), QStringLiteral("Ann"));
-    EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(node().data().toString(), QStringLiteral("Ann"));
+    EXPECT_EQ(children(node()), 0);
+    EXPECT_EQ(listRows(), 0);
 }
 
 TEST_F(PlannerWindowTest, FailedLoginKeepsThePreviousUserAndWritesNothingForTheTypedName)
@@ -153,7 +195,7 @@ TEST_F(PlannerWindowTest, UnreadableDayFileFailsTheLoginAndNothingCrossesToTheNe
 {
     login("Bob", "pw");
     type(1, 1, "Bob's private");
-    w->TreeView1->topLevelItem(0)->setSelected(true);
+    w->TreeView1->setCurrentIndex(node());
     QDir().mkpath(folder.file("Eve.tpl"));  // a day file that cannot be read, whoever runs
     login("Eve", "pe");
     // The error box alone, no "Bad Password !".
@@ -165,7 +207,7 @@ TEST_F(PlannerWindowTest, UnreadableDayFileFailsTheLoginAndNothingCrossesToTheNe
     EXPECT_FALSE(w->Planning1->isEnabled());
     EXPECT_EQ(w->Edit2->text(), QString());
     EXPECT_EQ(cell(1, 1), QStringLiteral("Bob's private"));
-    EXPECT_EQ(w->TreeView1->topLevelItem(0)->text(0), QStringLiteral("Bob"));
+    EXPECT_EQ(node().data().toString(), QStringLiteral("Bob"));
 
     // Once the folder is gone, the next saves still go to Bob's file alone.
     QDir().rmdir(folder.file("Eve.tpl"));
@@ -237,23 +279,24 @@ TEST_F(PlannerWindowTest, TreeClickListsADayAndListClickSwitchesItsState)
     type(2, 3, "Report");
     type(1, 5, "Meet");
     w->SpeedButton3->click();  // Refresh shows only what is in the file
-    EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(children(node()), 0);
     w->Cald->setDate(QDate(2024, 12, 20));
-    QTreeWidgetItem *year = w->TreeView1->topLevelItem(0)->child(0);
-    QTreeWidgetItem *day = year->child(0)->child(0);
-    w->TreeView1->setCurrentItem(day);
-    Q_EMIT w->TreeView1->itemClicked(day, 0);
-    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
-    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Meet"));  // by Activity
+    clickNode(node({0, 0, 0}));
+    ASSERT_EQ(listRows(), 2);
+    EXPECT_EQ(listIndex(0).data().toString(), QStringLiteral("Meet"));  // by Activity
 
-    w->ListView1->topLevelItem(1)->setSelected(true);
-    Q_EMIT w->ListView1->itemClicked(w->ListView1->topLevelItem(1), 0);
+    w->ListView1->selectionModel()->select(listIndex(1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Q_EMIT w->ListView1->clicked(listIndex(1));
     EXPECT_EQ(file("Bob.tpl"), "1502478336#1#05#Meet\r\n1502478336#2#03#Report#\r\n");
-    EXPECT_EQ(w->ListView1->topLevelItem(1)->data(0, TPlanning::StateIndexRole).toInt(), 1);
+    EXPECT_EQ(listIndex(1).data(TPlanning::StateIndexRole).toInt(), 1);
 
-    w->TreeView1->setCurrentItem(year);
-    Q_EMIT w->TreeView1->itemClicked(year, 0);
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    // A caption edited in place changes the list alone, which keeps its order.
+    w->ListView1->model()->setData(listIndex(1), QStringLiteral("A report"));
+    EXPECT_EQ(listIndex(0).data().toString(), QStringLiteral("A report"));
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#05#Meet\r\n1502478336#2#03#Report#\r\n");
+
+    clickNode(node({0}));  // a year lists nothing
+    EXPECT_EQ(listRows(), 0);
 }
 
 TEST_F(PlannerWindowTest, ClearEmptiesTheCellsAndTheNextSaveDeletesThem)

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -20,7 +21,6 @@ protected:
         grid = std::make_unique<TPlanning>();
         grid->setTreeView(&tree);
         grid->setListView(&list);
-        list.setColumnCount(4);
     }
     void TearDown() override
     {
@@ -29,16 +29,25 @@ protected:
     }
     void type(int column, int row, const QString &text) { grid->item(row, column)->setText(text); }
     QString cell(int column, int row) const { return grid->item(row, column)->text(); }
-    QStringList treeTexts(QTreeWidgetItem *node, int depth = 0) const
+    QStringList treeTexts(const QModelIndex &node, int depth = 0) const
     {
-        QStringList out{QString(depth, QLatin1Char(' ')) + node->text(0)};
-        for (int i = 0; i < node->childCount(); ++i)
-            out += treeTexts(node->child(i), depth + 1);
+        QStringList out{QString(depth, QLatin1Char(' ')) + node.data().toString()};
+        for (int i = 0; i < tree.model()->rowCount(node); ++i)
+            out += treeTexts(tree.model()->index(i, 0, node), depth + 1);
         return out;
     }
+    QModelIndex top() const { return tree.model()->index(0, 0); }
+    int listRows() const { return list.model()->rowCount(); }
+    QString listText(int row, int column) const { return list.model()->index(row, column).data().toString(); }
+    int listData(int row, int role) const { return list.model()->index(row, 0).data(role).toInt(); }
+    void selectListRow(int row)
+    {
+        list.selectionModel()->select(list.model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 
-    QTreeWidget tree;
-    QTreeWidget list;
+    QTreeView tree;
+    QTreeView list;
     std::unique_ptr<TPlanning> grid;
 };
 
@@ -139,18 +148,17 @@ TEST_F(PlanningTest, TreeShowsUserYearsMonthsAndDays)
 {
     grid->setUser("Bob");
     grid->FillTree();
-    ASSERT_EQ(tree.topLevelItemCount(), 1);
-    EXPECT_EQ(tree.topLevelItem(0)->data(0, TPlanning::ImageIndexRole).toInt(), 2);
-    EXPECT_FALSE(tree.topLevelItem(0)->isExpanded());  // no day file
+    ASSERT_EQ(tree.model()->rowCount(), 1);
+    EXPECT_EQ(top().data(TPlanning::ImageIndexRole).toInt(), 2);
+    EXPECT_FALSE(tree.isExpanded(top()));  // no day file
 
     // 31 January and 31 March 2025, then a damaged line that must not hide the rest.
     folder.write("Bob.tpl", "1514078208#1#01#a\r\n1514078208#2#01#b\r\n1518272512#1#01#c\r\nx#1#01#d\r\n");
     grid->FillTree();
-    QTreeWidgetItem *top = tree.topLevelItem(0);
-    EXPECT_TRUE(top->isExpanded());
-    EXPECT_EQ(treeTexts(top), (QStringList{"Bob", " 25", "  January", "   31/01/2025", "  March",
-                                          "   31/03/2025"}));
-    EXPECT_EQ(top->child(0)->data(0, TPlanning::ImageIndexRole).toInt(), 0);
+    EXPECT_TRUE(tree.isExpanded(top()));
+    EXPECT_EQ(treeTexts(top()), (QStringList{"Bob", " 25", "  January", "   31/01/2025", "  March",
+                                            "   31/03/2025"}));
+    EXPECT_EQ(tree.model()->index(0, 0, top()).data(TPlanning::ImageIndexRole).toInt(), 0);
     EXPECT_EQ(boxes->messages(), QStringList{"'x' is not a valid integer value."});
 }
 
@@ -160,38 +168,37 @@ TEST_F(PlanningTest, ListShowsOneDayAndToggleSwitchesTheDoneMark)
     folder.write("Bob.tpl", "1502478336#2#03#Report\r\n1502478336#4#01#Ring Ann#\r\n"
                             "1502543872#1#01#Other\r\n");
     grid->FillList("14/12/2024");
-    ASSERT_EQ(list.topLevelItemCount(), 2);
-    QTreeWidgetItem *report = list.topLevelItem(0);
-    EXPECT_EQ(report->text(0), QStringLiteral("Report"));
-    EXPECT_EQ(report->text(1), QStringLiteral("14/12/2024"));
-    EXPECT_EQ(report->text(2), QStringLiteral("10h-11h"));
-    EXPECT_EQ(report->text(3), QStringLiteral(" Tasks"));
-    EXPECT_EQ(report->data(0, TPlanning::ImageIndexRole).toInt(), 3);
-    EXPECT_EQ(report->data(0, TPlanning::StateIndexRole).toInt(), 0);
-    EXPECT_EQ(list.topLevelItem(1)->data(0, TPlanning::StateIndexRole).toInt(), 1);
+    ASSERT_EQ(listRows(), 2);
+    EXPECT_EQ(listText(0, 0), QStringLiteral("Report"));
+    EXPECT_EQ(listText(0, 1), QStringLiteral("14/12/2024"));
+    EXPECT_EQ(listText(0, 2), QStringLiteral("10h-11h"));
+    EXPECT_EQ(listText(0, 3), QStringLiteral(" Tasks"));
+    EXPECT_EQ(listData(0, TPlanning::ImageIndexRole), 3);
+    EXPECT_EQ(listData(0, TPlanning::StateIndexRole), 0);
+    EXPECT_EQ(listData(1, TPlanning::StateIndexRole), 1);
 
-    report->setSelected(true);
+    selectListRow(0);
     grid->ToggleDone();
     EXPECT_EQ(file("Bob.tpl"), "1502478336#2#03#Report#\r\n1502478336#4#01#Ring Ann#\r\n"
                                "1502543872#1#01#Other\r\n");
-    ASSERT_EQ(list.topLevelItemCount(), 2);
-    EXPECT_EQ(list.topLevelItem(0)->data(0, TPlanning::StateIndexRole).toInt(), 1);
-    EXPECT_TRUE(list.selectedItems().isEmpty());
-    list.topLevelItem(0)->setSelected(true);
+    ASSERT_EQ(listRows(), 2);
+    EXPECT_EQ(listData(0, TPlanning::StateIndexRole), 1);
+    EXPECT_FALSE(list.selectionModel()->hasSelection());
+    selectListRow(0);
     grid->ToggleDone();
     EXPECT_EQ(file("Bob.tpl"), "1502478336#2#03#Report\r\n1502478336#4#01#Ring Ann#\r\n"
                                "1502543872#1#01#Other\r\n");
 
     grid->FillList("24");  // a year node's text lists nothing
-    EXPECT_EQ(list.topLevelItemCount(), 0);
+    EXPECT_EQ(listRows(), 0);
 }
 
 TEST_F(PlanningTest, ToggleWithoutUserOrForAGoneEntryWritesNothing)
 {
     folder.write(".tpl", "1502478336#2#03#Report\r\n");
     grid->FillList("14/12/2024");
-    ASSERT_EQ(list.topLevelItemCount(), 1);
-    list.topLevelItem(0)->setSelected(true);
+    ASSERT_EQ(listRows(), 1);
+    selectListRow(0);
     grid->ToggleDone();
     EXPECT_EQ(file(".tpl"), "1502478336#2#03#Report\r\n");
 
@@ -199,7 +206,7 @@ TEST_F(PlanningTest, ToggleWithoutUserOrForAGoneEntryWritesNothing)
     folder.write("Bob.tpl", "1502478336#2#03#Report\r\n");
     grid->FillList("14/12/2024");
     folder.write("Bob.tpl", "1502478336#2#04#Moved\r\n");
-    list.topLevelItem(0)->setSelected(true);
+    selectListRow(0);
     grid->ToggleDone();
     EXPECT_EQ(file("Bob.tpl"), "1502478336#2#04#Moved\r\n");
 }
@@ -220,7 +227,7 @@ TEST_F(PlanningTest, DamagedDayFileKeepsEveryLineThroughASave)
         EXPECT_TRUE(lines.contains(l)) << l.constData();
     grid->FillTree();
     grid->FillList("14/12/2024");
-    EXPECT_EQ(list.topLevelItemCount(), 3);  // "#1#1#" still names a cell for the list
+    EXPECT_EQ(listRows(), 3);  // "#1#1#" still names a cell for the list
     EXPECT_EQ(boxes->messages().size(), 2);
 }
 
