@@ -1,9 +1,8 @@
 #include "launcher/planner/activitylistmodel.h"
 
-#include <QCoreApplication>
-
 #include "platform/pixmaps.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
