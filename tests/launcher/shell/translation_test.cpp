@@ -55,7 +55,7 @@ QList<Message> readTs(const QString &path)
 QStringList textsInSources(const QStringList &folders)
 {
     static const QRegularExpression call(
-        QStringLiteral(R"re((?:\btr|QCoreApplication::translate)\((?:"[^"]*",\s*)?"((?:[^"\\]|\\.)*)")re"));
+        QStringLiteral(R"re((?:\btr\(|QCoreApplication::translate\("[^"]*",\s*)"((?:[^"\\]|\\.)*)")re"));
     QStringList out;
     for (const QString &folder : folders) {
         QDirIterator it(sourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp")},

@@ -73,12 +73,14 @@ TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
 {
     for (const auto &[palette, label] : {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
         createUnder(palette);
-        // The gadgets and the editor's preview wear the colours of the menu file.
-        QList<QWidget *> chosen;
-        for (int n = 1; n <= 56; ++n)
-            chosen << static_cast<TMainForm *>(windowSet().MainForm)->gadget(n);
-        chosen << windowSet().Form2->findChild<QWidget *>(QStringLiteral("ColorSpeedButton3"));
         eachWindowShown([&](QWidget *window) {
+            // The gadgets and the editor's preview wear the colours of the menu file; the
+            // editor builds its controls when first shown.
+            QList<QWidget *> chosen;
+            for (int n = 1; n <= 56; ++n)
+                chosen << static_cast<TMainForm *>(windowSet().MainForm)->gadget(n);
+            if (auto *preview = windowSet().Form2->findChild<QWidget *>(QStringLiteral("ColorSpeedButton3")))
+                chosen << preview;
             EXPECT_EQ(lowContrastTexts(window, chosen).join(QStringLiteral("\n")).toStdString(), "")
                 << label << " palette, " << window->windowTitle().toStdString();
         });
