@@ -1,5 +1,6 @@
-// Jotterly, the notes editor: one frame per user session; a second start brings the
-// running one forward, hands it the files it was given and ends.
+// Jotterly, the notes editor: one frame per graphical session; a second start brings
+// the running one forward, hands it the files it was given and ends. It runs on the
+// session's own window system.
 #include "notes/ui/frameform.h"
 #include "platform/commandline.h"
 #include "platform/fonts.h"
@@ -8,8 +9,8 @@
 #include "platform/printdialog.h"
 #include "platform/programicon.h"
 #include "platform/qtdialogs.h"
+#include "platform/sessionend.h"
 #include "platform/translations.h"
-#include "platform/x11choice.h"
 
 #include <QApplication>
 
@@ -19,7 +20,6 @@ int main(int argc, char **argv)
                                  QStringLiteral("Notes to open (RTF or plain text)."));
     if (options.answered(argc, argv))
         return 0;
-    preferX11Platform();
     QApplication app(argc, argv);
     const QStringList files = options.files(app);
     installFontSubstitutes();
@@ -38,7 +38,17 @@ int main(int argc, char **argv)
     TFrameForm frame;
     JustOne321.setWindowToActivate(&frame);
     QObject::connect(&JustOne321, &TJustOne32::filesRequested, &frame, &TFrameForm::openFiles);
+    // The session ending asks nothing: changed notes are kept for the next start, which
+    // opens them again, and the program ends without closing its windows one by one.
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, &frame, [&frame] {
+        guarded([&frame] { frame.keepChangedNotes(); }, &frame);
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&sessionEnd, &SessionEnd::commitRequested, &frame,
+                     [&frame] { guarded([&frame] { frame.keepChangedNotes(); }, &frame); });
     frame.show();
+    guarded([&frame] { frame.reopenKeptNotes(); }, &frame);
     frame.openFiles(files);
     return app.exec();
 }

@@ -14,6 +14,9 @@ public:
     // The platform's file errors, with the path in place of %s.
     static AppError cannotOpen(const QString &path);    // "Cannot open file %s"
     static AppError cannotCreate(const QString &path);  // "Cannot create file %s"
+    // The system's input/output error for an error number: "File not found",
+    // "Path not found", "File access denied", or "I/O error %d" for the others.
+    static AppError ioError(int code);
 
 private:
     QString message_;

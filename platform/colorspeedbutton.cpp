@@ -93,6 +93,14 @@ void TColorSpeedButton::leaveEvent(QEvent *e)
     QAbstractButton::leaveEvent(e);
 }
 
+// A button hidden under the mouse (its window closed by its own click) gets no leave;
+// it is flat again when it is next shown, until the mouse enters it.
+void TColorSpeedButton::hideEvent(QHideEvent *e)
+{
+    hover_ = false;
+    QAbstractButton::hideEvent(e);
+}
+
 void TColorSpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -101,7 +109,7 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
 
     // A flat button: a raised edge while hovered, a sunken one while pressed.
     const bool down = isDown() || isChecked();
-    if (down || (hover_ && isEnabled())) {
+    if (down || raisedEdge()) {
         const QColor light = edgeColour(face_, true), dark = edgeColour(face_, false);
         p.setPen(down ? dark : light);
         p.drawLine(r.topLeft(), r.topRight());

@@ -31,12 +31,14 @@ public:
     QString hint() const { return toolTip(); }
 
     QSize sizeHint() const override;
+    bool raisedEdge() const { return hover_ && isEnabled(); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *e) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
+    void hideEvent(QHideEvent *) override;
 
 private:
     QColor face_;

@@ -24,6 +24,7 @@ struct FileDialogRequest {
     QString folder;
     QString fileName;
     bool mustExist = false;  // open dialogs: only an existing file is accepted
+    bool confirmOverwrite = true;  // save dialogs: ask before a chosen file is replaced
 };
 
 class Dialogs {

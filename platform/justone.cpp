@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -18,7 +19,8 @@ QString userName()
 }
 }  // namespace
 
-TJustOne32::TJustOne32(const QString &name, QObject *parent) : QObject(parent), name_(name)
+TJustOne32::TJustOne32(const QString &name, const QString &session, QObject *parent)
+    : QObject(parent), name_(name), session_(session)
 {
     // The lock file settles the race between two starts; the abstract-namespace
     // server leaves nothing behind when a holder is killed.
@@ -43,10 +45,34 @@ TJustOne32::~TJustOne32() = default;
 
 QString TJustOne32::serverName() const
 {
-    const QByteArray key = (name_ + QLatin1Char('\n') + userName()).toUtf8();
+    const QByteArray key =
+        (name_ + QLatin1Char('\n') + userName() + QLatin1Char('\n') + session_).toUtf8();
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
     return QStringLiteral("quorvel-") + hash;
+}
+
+QString TJustOne32::graphicalSession()
+{
+    return graphicalSession(QGuiApplication::platformName());
+}
+
+QString TJustOne32::graphicalSession(const QString &platform)
+{
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        return QStringLiteral("wayland ") + display;
+    }
+    if (platform == QLatin1String("xcb")) {
+        // ":1" and ":1.0" are one display: the screen number is cut off.
+        QString display = qEnvironmentVariable("DISPLAY");
+        const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+        const qsizetype dot = display.indexOf(QLatin1Char('.'), colon + 1);
+        if (colon >= 0 && dot > colon)
+            display.truncate(dot);
+        return QStringLiteral("x11 ") + display;
+    }
+    return platform;
 }
 
 bool TJustOne32::activateFirst(const QStringList &files)

@@ -1,6 +1,7 @@
 #pragma once
-// Single-instance guard. The first process of a program (per user account) holds the
-// name; a later start finds it taken, asks the first to come forward and ends.
+// Single-instance guard. The first process of a program in a graphical session of a user
+// holds the name; a later start there finds it taken, asks the first to come forward and
+// ends. Another session of the same user (another display) has a guard of its own.
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -13,8 +14,15 @@ class QWidget;
 class TJustOne32 : public QObject {
     Q_OBJECT
 public:
-    // name: the program's lock name (its application title at load time).
-    explicit TJustOne32(const QString &name, QObject *parent = nullptr);
+    // name: the program's lock name (its application title at load time); session: the
+    // graphical session it runs in.
+    explicit TJustOne32(const QString &name, const QString &session = graphicalSession(),
+                        QObject *parent = nullptr);
+
+    // The display this process shows its windows on, as the window system names it.
+    static QString graphicalSession();
+    // The same for a given Qt platform ("xcb", "wayland", ...), read from the environment.
+    static QString graphicalSession(const QString &platform);
     ~TJustOne32() override;
 
     bool isFirst() const { return first_; }
@@ -39,6 +47,7 @@ private:
     void onMessage(const QByteArray &message);
 
     QString name_;
+    QString session_;
     bool first_ = false;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer *server_ = nullptr;

@@ -2,9 +2,9 @@
 
 #include "platform/dialogs.h"
 
-int appMessageBox(const QString &text, const QString &caption)
+int appMessageBox(const QString &text, const QString &caption, QWidget *owner)
 {
     Dialogs &d = dialogs();
-    d.message(d.activeWindow(), text, caption, BoxIcon::Information);
+    d.message(owner ? owner : d.activeWindow(), text, caption, BoxIcon::Information);
     return 1;
 }

@@ -4,8 +4,11 @@
 
 QIcon programIcon(const QString &id)
 {
+    // The sizes a window shows in its frame and task switcher; the desktop's menus take
+    // the larger ones from the installed icon theme. Every size given here is converted
+    // for the window system when the first window maps, which start-up pays for.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64}) {
         const QString file = QStringLiteral(":/icons/%1/%2.png").arg(size).arg(id);
         if (QFile::exists(file))
             icon.addFile(file, QSize(size, size));

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -21,11 +22,32 @@ QMessageBox::Icon toQt(BoxIcon icon)
     }
     return QMessageBox::Information;
 }
+
+// When a dialog closes, the window it was opened from takes the keyboard again. Some
+// window managers otherwise hand the focus to another window of the program (a
+// full-screen one beneath it), and what the user types next is lost.
+class GiveBackFocus {
+public:
+    explicit GiveBackFocus(QWidget *parent) : window_(parent ? parent->window() : nullptr) {}
+    ~GiveBackFocus()
+    {
+        if (!window_ || !window_->isVisible())
+            return;
+        window_->raise();
+        window_->activateWindow();
+    }
+    GiveBackFocus(const GiveBackFocus &) = delete;
+    GiveBackFocus &operator=(const GiveBackFocus &) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 }  // namespace
 
 BoxButton QtDialogs::message(QWidget *parent, const QString &text, const QString &caption,
                              BoxIcon icon)
 {
+    const GiveBackFocus back(parent);
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
     box.exec();
     return BoxButton::Ok;
@@ -33,6 +55,7 @@ BoxButton QtDialogs::message(QWidget *parent, const QString &text, const QString
 
 BoxButton QtDialogs::question(QWidget *parent, const QString &text, const QString &caption)
 {
+    const GiveBackFocus back(parent);
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
@@ -50,11 +73,12 @@ BoxButton QtDialogs::question(QWidget *parent, const QString &text, const QStrin
 static std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &req,
                                             QFileDialog::AcceptMode mode)
 {
+    const GiveBackFocus back(parent);
     QFileDialog dialog(parent, req.title, req.folder, toQtFilter(req.filter));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(req.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !req.confirmOverwrite);
     if (!req.fileName.isEmpty())
         dialog.selectFile(req.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -74,6 +98,7 @@ std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileDialogRequ
 
 std::optional<QColor> QtDialogs::color(QWidget *parent, const QColor &initial)
 {
+    const GiveBackFocus back(parent);
     const QColor c = QColorDialog::getColor(initial, parent);
     if (!c.isValid())
         return std::nullopt;
@@ -82,6 +107,7 @@ std::optional<QColor> QtDialogs::color(QWidget *parent, const QColor &initial)
 
 std::optional<QFont> QtDialogs::font(QWidget *parent, const QFont &initial, QColor *color)
 {
+    const GiveBackFocus back(parent);
     FontDialog dialog(initial, color ? *color : QColor(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -7,7 +7,14 @@
 #include <QList>
 #include <QString>
 
-// Throws AppError::cannotCreate(path) when the file cannot be written.
+// Throws AppError::cannotCreate(path) when the file cannot be written; the old file is
+// then kept byte for byte. Every write and the file's sync are checked, the rename is
+// synced through the folder. The content is written into an unnamed file, named
+// ".NAME.qssave-PID" only once whole and then renamed over the target: a save killed
+// half-way leaves nothing, or at most (killed between naming and renaming, or on a file
+// system without unnamed files) that one hidden file, which the next save of the target
+// removes. Permissions, when given, are the new file's mode (else the old file's mode
+// is kept).
 void saveFileWhole(const QString &path, const QByteArray &bytes,
                    QFileDevice::Permissions permissions = {});
 // The same for a file whose bytes are these pieces, one after the other, so that large

@@ -23,6 +23,22 @@
         <source>'%1' is not a valid integer value</source>
         <translation>'%1' ist kein gültiger Ganzzahlwert</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

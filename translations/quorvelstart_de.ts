@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Path not found</source>
-        <translation>Pfad nicht gefunden</translation>
+        <translation type="vanished">Pfad nicht gefunden</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation>Dateizugriff verweigert</translation>
+        <translation type="vanished">Dateizugriff verweigert</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation>E/A-Fehler %1</translation>
+        <translation type="vanished">E/A-Fehler %1</translation>
     </message>
     <message>
         <source>I Can`t find the Exe File, Please Check Full Path!</source>
@@ -69,6 +69,22 @@
     <message>
         <source>Bitmap image is not valid</source>
         <translation>Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "platform/guard.h"
 #include "platform/intconv.h"
 #include "platform/keyboard.h"
+#include "platform/ownedwindow.h"
 #include "platform/screen.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
       alarm_(alarm)
 {
     setWindowTitle(tr("Quorvel Start Alarm."));
+    setWindowModality(Qt::WindowModal);  // over the control box, which it disables
     setFont(msSansSerif(8, false));
     setFixedSize(311, 97);
     closeOnEscape(this);
@@ -123,6 +125,8 @@ void TAlarm1::closeEvent(QCloseEvent *e)
 void TAlarm1::FormShow()
 {
     move(screeninfo::centred(size()));
+    // It belongs to the box, so the top-most box never covers it.
+    setWindowOwner(this, windowSet().Form1);
     enableControlBox(false);
 }
 

@@ -18,11 +18,13 @@
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/intconv.h"
+#include "platform/ownedwindow.h"
 #include "platform/screen.h"
 #include "platform/statusbar.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +82,8 @@ TForm2::TForm2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Quorvel Start Editor."));
+    // It belongs to the main screen, which it keeps from being used (see FormShow).
+    setWindowModality(Qt::WindowModal);
     setFont(msSansSerif(8, false));
 }
 
@@ -297,6 +301,9 @@ void TForm2::showEvent(QShowEvent *e)
         move(screeninfo::centred(size()));
         placed_ = true;
     }
+    // Owned by the main screen, the window manager keeps the editor above it, also
+    // after the editor's dialogs and a click on the greyed main screen.
+    setWindowOwner(this, windowSet().MainForm);
     guarded([this] { FormShow(); }, this);
 }
 
@@ -513,11 +520,22 @@ void TForm2::SaveAs1Click()
     FileDialogRequest request;
     request.filter = QStringLiteral("Quorvel Start Config Files(*.ini)|*.ini");
     request.fileName = saveDialogName_;
+    // ".ini" is added to whatever name is chosen, so the question about replacing a
+    // file is asked here, about the file that is written, not by the dialog.
+    request.confirmOverwrite = false;
     const auto chosen = dialogs().saveFile(this, request);
     if (!chosen)
         return;
     saveDialogName_ = *chosen;
-    SaveMenuFile(*chosen + QStringLiteral(".ini"), gadget_, editTexts());
+    const QString target = *chosen + QStringLiteral(".ini");
+    if (QFileInfo::exists(target)
+        && dialogs().question(this,
+                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(target).fileName()),
+                              QStringLiteral("Confirm Save As"))
+               != BoxButton::Yes)
+        return;
+    SaveMenuFile(target, gadget_, editTexts());
 }
 
 void TForm2::Exit1Click()

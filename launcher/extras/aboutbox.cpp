@@ -6,6 +6,7 @@
 #include "launcher/common/windowset.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/ownedwindow.h"
 #include "platform/pixmaps.h"
 #include "platform/playwav.h"
 #include "platform/screen.h"
@@ -61,6 +62,7 @@ TForm4::TForm4(QWidget *parent)
       TopMost1(new TTopMost(this))
 {
     setFont(msSansSerif(8, false));
+    setWindowModality(Qt::WindowModal);  // over the control box it is opened from
     setFixedSize(kBoxSize);
     guarded([this] { FormCreate(); }, this);
 }
@@ -129,6 +131,7 @@ void TForm4::FormShow()
         centred_ = true;
     }
     PlayWav1->Play(programfolder::config(QStringLiteral("\\Configs\\Magic.wav")));
+    setWindowOwner(this, windowSet().Form1);
     enableWindows(false);
     TopMost1->setOnTop(true);
     raise();

@@ -24,19 +24,6 @@ QString reporting()
     return QCoreApplication::translate("ActivateGadget", "Quorvel Start, Reporting!");
 }
 
-#ifdef Q_OS_UNIX
-// The texts users know from the system's file errors; other codes by number.
-QString ioErrorText(int code)
-{
-    switch (code) {
-    case ENOENT: return QCoreApplication::translate("ActivateGadget", "File not found");
-    case ENOTDIR: return QCoreApplication::translate("ActivateGadget", "Path not found");
-    case EACCES: return QCoreApplication::translate("ActivateGadget", "File access denied");
-    default: return QCoreApplication::translate("ActivateGadget", "I/O error %1").arg(code);
-    }
-}
-#endif
-
 void runProgram(const QString &path)
 {
     if (const auto &backToControlBox = backToControlBoxSeam().get())
@@ -88,7 +75,7 @@ void changeWorkingFolder(const QString &folder)
 {
 #ifdef Q_OS_UNIX
     if (::chdir(QFile::encodeName(folder).constData()) != 0)
-        throw AppError(ioErrorText(errno));
+        throw AppError::ioError(errno);
 #else
     if (!QDir::setCurrent(folder))
         throw AppError(QCoreApplication::translate("ActivateGadget", "File not found"));

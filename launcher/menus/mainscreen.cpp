@@ -31,6 +31,15 @@ constexpr int kColumnLefts[4] = {48, 232, 417, 601};
 constexpr int kTitleLefts[4] = {48, 232, 416, 600};
 constexpr int kTitleTops[4] = {49, 48, 48, 48};
 constexpr int kMaxFontName = 31;
+
+// A lowered bevel just inside a panel's single flat border, over its text.
+void loweredBevelInside(QWidget *panel)
+{
+    auto *bevel = new QFrame(panel);
+    bevel->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 }  // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -63,14 +72,16 @@ void TMainForm::createCaptionBar()
 {
     Panel6 = new QLabel(this);
     Panel6->setGeometry(0, 0, 769, 33);
-    Panel6->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel6->setContentsMargins(1, 1, 1, 1);  // inside the border drawn over it
     Panel6->setFont(msSansSerif(16, true, FontUnit::Pixels));
     fillBackground(Panel6, QColor(0, 0, 128), Qt::yellow);
 
     Label1 = new QLabel(Panel6);
     Label1->setGeometry(563, 6, 201, 20);
     Label1->setFont(Panel6->font());
+    // A label draws its own frame in its text colour: the single flat border is black.
+    frameAround(Panel6, Panel6->rect().adjusted(1, 1, -1, -1));
 
     ColorSpeedButton57 = new TColorSpeedButton(this);
     ColorSpeedButton57->setObjectName(QStringLiteral("ColorSpeedButton57"));
@@ -118,7 +129,7 @@ void TMainForm::createMenuArea()
         auto *title = new QLabel(this);
         title->setObjectName(QStringLiteral("Panel%1").arg(c + 1));
         title->setGeometry(kTitleLefts[c], kTitleTops[c], 163, 33);
-        title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        title->setFrameStyle(QFrame::Box | QFrame::Plain);
         title->setAlignment(Qt::AlignCenter);
         title->setFont(msSansSerif(13, true, FontUnit::Pixels));
         // The first title is silver with black text; the others take the desktop's button colours.
@@ -126,6 +137,7 @@ void TMainForm::createMenuArea()
             fillBackground(title, QColor(192, 192, 192), Qt::black);
         else
             fillBackground(title, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+        loweredBevelInside(title);
         titles_[c] = title;
     }
 }
@@ -268,8 +280,12 @@ void TMainForm::keyReleaseEvent(QKeyEvent *e)
     e->accept();
 }
 
+// However the main screen is closed ("X", a Run gadget, the window manager's close),
+// the control box takes its place.
 void TMainForm::closeEvent(QCloseEvent *e)
 {
+    if (QWidget *box = windowSet().Form1)
+        box->show();
     hide();
     e->ignore();
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 bool fileExists(const QString &path)
 {
@@ -25,18 +26,22 @@ void LoadMenuFile(const QString &path)
     MenuTable &table = menuTable();
     table.setPath(path);
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError::cannotOpen(path);
+        throw AppError::ioError(errno ? errno : EIO);
 
     // Read in pieces so that a failure part-way keeps what was read before it. A menu
     // ends at line 453, so reading stops once that many line ends have been seen.
     QByteArray data;
     qsizetype lineEnds = 0;
-    bool failed = false;
-    while (!file.atEnd() && lineEnds < MenuTable::kLines) {
+    int failure = 0;
+    // Read until a read gives nothing: files of the system report no size up front.
+    while (lineEnds < MenuTable::kLines) {
+        errno = 0;
         const QByteArray chunk = file.read(1 << 16);
         if (chunk.isEmpty()) {
-            failed = file.error() != QFileDevice::NoError;
+            if (file.error() != QFileDevice::NoError)
+                failure = errno ? errno : EIO;
             break;
         }
         lineEnds += chunk.count('\r');
@@ -45,6 +50,6 @@ void LoadMenuFile(const QString &path)
             break;
     }
     table.setRawLines(readFixedLines(data, MenuTable::kLines));
-    if (failed)
-        throw AppError::cannotOpen(path);
+    if (failure)
+        throw AppError::ioError(failure);
 }

@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <functional>
+#include <QWindow>
 
 TForm1::TForm1(const QString &positionFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -201,7 +202,7 @@ void TForm1::ColorSpeedButton4Click()
         }
     }
     appMessageBox(tr("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
-                  tr("Quorvel Start, Reporting!"));
+                  tr("Quorvel Start, Reporting!"), this);
 }
 
 bool TForm1::alwaysOnTop() const
@@ -224,11 +225,16 @@ void TForm1::Exit1Click()
 {
     // The program ends all the same; a place that could not be stored is told first.
     try {
-        Position1->save(this);
+        savePosition();
     } catch (const AppError &e) {
         showErrorBox(this, e.message());
     }
     QApplication::quit();
+}
+
+void TForm1::savePosition()
+{
+    Position1->save(this);
 }
 
 void TForm1::QuorvelAlarm1Alarm()
@@ -258,7 +264,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
             guarded([this] { Panel1Click(); }, this);
     }
     // A click on the clock panel's margin toggles as a click on the clock does.
-    if (watched == Panel1 && e->type() == QEvent::MouseButtonRelease) {
+    // A disabled box (the alarm dialog or the about box is up) takes no clicks: the
+    // filter sees them all the same, so it asks.
+    if (watched == Panel1 && e->type() == QEvent::MouseButtonRelease && Panel1->isEnabled()) {
         auto *me = static_cast<QMouseEvent *>(e);
         if (me->button() == Qt::LeftButton && Panel1->rect().contains(me->position().toPoint()))
             guarded([this] { Panel1Click(); }, this);
@@ -267,11 +275,15 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
 }
 
 // The box's own bare surface (the strip above the clock, the column between the
-// panels) acts as a title bar: it moves the box and takes no clicks.
+// panels) acts as a title bar: a press there hands the move to the window system and
+// is no click. A press the panels or their controls let through is theirs, no drag.
 void TForm1::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton)
+    if (e->button() != Qt::LeftButton || childAt(e->position().toPoint()))
         return QWidget::mousePressEvent(e);
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    // No window manager to move it: the box follows the mouse itself.
     dragging_ = true;
     dragOffset_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
 }

@@ -38,6 +38,7 @@ public:
     void AlwaysonTop1Click();
     void A1Click();
     void Exit1Click();
+    void savePosition();  // what "Exit" stores of the box's place; raises AppError
 
 protected:
     bool event(QEvent *e) override;

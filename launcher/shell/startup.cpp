@@ -1,14 +1,17 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/alarmdialog.h"
+#include "launcher/editor/gadgeteditor.h"
 #include "launcher/extras/aboutbox.h"
 #include "launcher/extras/screenblanker.h"
-#include "launcher/editor/gadgeteditor.h"
 #include "launcher/menus/mainscreen.h"
+#include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/common/folderchoice.h"
+#include "launcher/shell/frontwindow.h"
 #include "launcher/common/windowset.h"
+#include "platform/apperror.h"
 #include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -16,6 +19,7 @@
 #include "platform/programicon.h"
 #include "platform/qtdialogs.h"
 #include "platform/translations.h"
+#include "platform/sessionend.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -29,6 +33,31 @@ QString lockName()
 {
     const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return base.left(1) + base.mid(1).toLower();
+}
+
+// A signal ending the session ends the launcher as "Exit" does: the box's place is
+// stored, and the planner saves its shown day as the windows go. Nobody may be there to
+// close an error box, so a place that could not be stored is told on the error output.
+// The session manager's request to save stores both at once, and the launcher goes on.
+void followSessionEnd(SessionEnd &end)
+{
+    QObject::connect(&end, &SessionEnd::endRequested, [] {
+        if (auto *box = static_cast<TForm1 *>(windowSet().Form1)) {
+            try {
+                box->savePosition();
+            } catch (const AppError &e) {
+                qWarning("%s.", qPrintable(e.message()));
+            }
+        }
+        QApplication::quit();
+    });
+    QObject::connect(&end, &SessionEnd::commitRequested, [] {
+        const WindowSet &w = windowSet();
+        if (auto *planner = static_cast<TMainFormer *>(w.MainFormer))
+            guarded([planner] { planner->Planning1->SaveDay(); });
+        if (auto *box = static_cast<TForm1 *>(w.Form1))
+            guarded([box] { box->savePosition(); });
+    });
 }
 }  // namespace
 
@@ -62,8 +91,8 @@ int runLauncher(int argc, char **argv)
         QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
     if (options.answered(argc, argv))
         return 0;
-    preferX11Platform();
-    QApplication app(argc, argv);
+    X11FirstArguments args(argc, argv);
+    QApplication app(args.argc(), args.argv());
     options.files(app);  // it takes no files; a wrong option ends here
     app.setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
@@ -83,10 +112,13 @@ int runLauncher(int argc, char **argv)
     // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
     guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
 
+    SessionEnd sessionEnd;
+    followSessionEnd(sessionEnd);
     createWindowSet();
     int result = 0;
     if (!programEndRequested() && windowSet().Form1) {
-        JustOne321.setWindowToActivate(windowSet().Form1);
+        QObject::connect(&JustOne321, &TJustOne32::activationRequested,
+                         [] { bringFrontWindowForward(windowSet()); });
         windowSet().Form1->show();
         result = app.exec();
     }

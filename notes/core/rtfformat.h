@@ -16,6 +16,7 @@ enum Property : int {
     FootnoteMark,  // bool: the run is a footnote's number (\chftn)
     Footnote,      // int: the run is the text of footnote N, shown after its mark
     ListMarker,    // in a list's format: the marker text the document gave
+    MarkInstance,  // int: which mark a FootnoteMark run is, so two side by side stay two
 };
 
 // Pictures are image resources named "rtfimage:N". Their original bytes, when the

@@ -19,6 +19,7 @@
 #include <QTextTable>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 
 #include <string_view>
@@ -67,7 +68,7 @@ struct CharState {
     int caps = 0;      // 1 all capitals, 2 small capitals
     int link = -1;     // index of the hyperlink target
     int footnote = 0;  // number of the footnote whose text this is
-    bool mark = false;  // a footnote's number
+    int mark = 0;  // a footnote's number: which mark of the document, from 1
     bool operator==(const CharState &) const = default;
 };
 
@@ -135,10 +136,24 @@ struct WordInfo {
     char16_t ch = 0;
 };
 
-const std::unordered_map<std::string_view, WordInfo> &words()
+// Control words are short and looked up once each, many times a line: a plain
+// multiplicative hash over their few letters costs far less than the library's.
+struct WordHash {
+    size_t operator()(std::string_view s) const noexcept
+    {
+        size_t h = s.size();
+        for (char c : s)
+            h = h * 131 + static_cast<unsigned char>(c);
+        return h;
+    }
+};
+using WordTable = std::unordered_map<std::string_view, WordInfo, WordHash>;
+
+const WordTable &words()
 {
-    static const std::unordered_map<std::string_view, WordInfo> table = [] {
-        std::unordered_map<std::string_view, WordInfo> t;
+    static const WordTable table = [] {
+        WordTable t;
+        t.reserve(512);
         auto add = [&t](std::initializer_list<std::string_view> names, Op op, char16_t ch = 0) {
             for (std::string_view n : names)
                 t.emplace(n, WordInfo{op, ch});
@@ -282,7 +297,8 @@ double px(int twips)
 
 struct Picture {
     enum Kind { None, Png, Jpeg, Dib, Other } kind = None;
-    QByteArray hex;
+    QByteArray data;  // the bytes of the hex digits read so far
+    int high = -1;    // a digit waiting for its partner
     QByteArrayView binary;
     int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
 };
@@ -316,31 +332,52 @@ QByteArray bmpFromDib(const QByteArray &dib)
     return bmp + dib;
 }
 
-// Hex digits to bytes, skipping anything else (line ends, spaces) between them.
-QByteArray fromHex(QByteArrayView hex)
+// Each byte's value as a hex digit, or -1.
+constexpr auto kHexDigits = [] {
+    std::array<signed char, 256> t{};
+    t.fill(-1);
+    for (int c = 0; c < 10; ++c)
+        t[size_t('0' + c)] = static_cast<signed char>(c);
+    for (int c = 0; c < 6; ++c) {
+        t[size_t('a' + c)] = static_cast<signed char>(10 + c);
+        t[size_t('A' + c)] = static_cast<signed char>(10 + c);
+    }
+    return t;
+}();
+
+// Hex digits to bytes appended to out, skipping anything else (line ends, spaces)
+// between them. A picture's digits come a line at a time: high carries a digit left
+// over from one line to the next (-1 when none is).
+void appendHex(QByteArrayView hex, QByteArray &out, int &high)
 {
-    QByteArray out(hex.size() / 2, Qt::Uninitialized);
-    char *dst = out.data();
-    int high = -1;
-    for (char c : hex) {
-        int v;
-        if (c >= '0' && c <= '9')
-            v = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            v = c - 'A' + 10;
-        else
+    const qsizetype at = out.size();
+    out.resize(at + (hex.size() + 1) / 2);
+    char *dst = out.data() + at;
+    const auto *p = reinterpret_cast<const unsigned char *>(hex.data());
+    const auto *end = p + hex.size();
+    int h = high;  // a local: the byte stores below could otherwise alias it
+    while (p < end) {
+        if (h < 0 && end - p >= 2) {
+            // The common case: two digits side by side make a byte.
+            const int hi = kHexDigits[p[0]], lo = kHexDigits[p[1]];
+            if ((hi | lo) >= 0) {
+                *dst++ = char(hi << 4 | lo);
+                p += 2;
+                continue;
+            }
+        }
+        const int v = kHexDigits[*p++];
+        if (v < 0)
             continue;
-        if (high < 0) {
-            high = v;
+        if (h < 0) {
+            h = v;
         } else {
-            *dst++ = char(high << 4 | v);
-            high = -1;
+            *dst++ = char(h << 4 | v);
+            h = -1;
         }
     }
+    high = h;
     out.truncate(dst - out.data());
-    return out;
 }
 
 QTextListFormat::Style listStyle(const QString &marker, bool symbol)
@@ -448,6 +485,7 @@ private:
     Picture pict_;
     int pictures_ = 0;
     int footnotes_ = 0;
+    int marks_ = 0;
 };
 
 bool RtfParser::run()
@@ -460,7 +498,7 @@ bool RtfParser::run()
             break;
         }
         const RtfToken t = tokens_.next();
-        if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text)
+        if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text && !bytes_.isEmpty())
             flushBytes();
         if (t.kind == RtfToken::End)
             break;
@@ -738,14 +776,14 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
         if (c.footnote == 0) {
             ++footnotes_;
             if (c.link < 0 && footnotes_ > 0) {
-                c.mark = true;
+                c.mark = ++marks_;
                 appendAscii(QByteArray::number(footnotes_));
-                c.mark = false;
+                c.mark = 0;
             }
         } else {
-            c.mark = true;
+            c.mark = ++marks_;
             appendAscii(QByteArray::number(c.footnote));
-            c.mark = false;
+            c.mark = 0;
         }
         break;
     case Op::Footnote:
@@ -802,7 +840,7 @@ void RtfParser::destinationText(QByteArrayView bytes)
         if (fieldInst_.size() + bytes.size() <= kMaxFieldInstruction)
             fieldInst_.append(bytes);
         break;
-    case Dest::Picture: pict_.hex.append(bytes); break;
+    case Dest::Picture: appendHex(bytes, pict_.data, pict_.high); break;
     case Dest::ListText:
         if (listText_.size() < kMaxListText)
             listText_.append(QLatin1StringView(bytes.data(), bytes.size()));
@@ -827,20 +865,29 @@ void RtfParser::text(QByteArrayView bytes)
     }
     if (bytes.isEmpty() || !textWanted())
         return;
+    // textWanted() has placed the run: the plain stretches go straight into it.
+    auto plain = [this](QByteArrayView ascii) {
+        if (ascii.isEmpty())
+            return;
+        flushBytes();
+        run_.append(QLatin1StringView(ascii.data(), ascii.size()));
+    };
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b >= 0x20 && b < 0x80)
             continue;
-        appendAscii(bytes.sliced(start, i - start));
+        plain(bytes.sliced(start, i - start));
         start = i + 1;
-        if (b >= 0x80)
+        if (b >= 0x80) {
             bytes_.append(char(b));  // decoded with its neighbours in the font's code page
-        else if (b == '\t')
-            appendChar(u'\t');
+        } else if (b == '\t') {
+            flushBytes();
+            run_.append(u'\t');
+        }
         // other control bytes are noise
     }
-    appendAscii(bytes.sliced(start));
+    plain(bytes.sliced(start));
 }
 
 void RtfParser::hexByte(unsigned char b)
@@ -963,15 +1010,17 @@ const QTextCharFormat &RtfParser::format()
         f.setBackground(bg);
     if (c.caps != 0)
         f.setFontCapitalization(c.caps == 1 ? QFont::AllUppercase : QFont::SmallCaps);
-    if (c.vertical != 0 || c.mark)
+    if (c.vertical != 0 || c.mark != 0)
         f.setVerticalAlignment(c.vertical < 0 ? QTextCharFormat::AlignSubScript
                                               : QTextCharFormat::AlignSuperScript);
     if (c.link >= 0 && c.link < links_.size()) {
         f.setAnchor(true);
         f.setAnchorHref(links_[c.link]);
     }
-    if (c.mark)
+    if (c.mark) {
         f.setProperty(rtfformat::FootnoteMark, true);
+        f.setProperty(rtfformat::MarkInstance, c.mark);
+    }
     if (c.footnote > 0) {
         f.setProperty(rtfformat::Footnote, c.footnote);
         f.setFontOverline(true);  // sets the footnote apart from the text around it
@@ -1206,7 +1255,7 @@ void RtfParser::insertPicture()
 {
     Picture pict = std::move(pict_);
     pict_ = {};
-    QByteArray data = pict.binary.isEmpty() ? fromHex(pict.hex) : pict.binary.toByteArray();
+    QByteArray data = pict.binary.isEmpty() ? std::move(pict.data) : pict.binary.toByteArray();
     const char *kind = nullptr;
     const char *format = nullptr;
     if (pict.kind == Picture::Png) {

@@ -2,10 +2,26 @@
 
 #include "platform/intconv.h"
 
+#include <array>
+
 namespace {
+// Byte classes looked up in one step: the scanning loops run once per byte of the file.
+enum : unsigned char { kLetter = 1, kTextEnd = 2 };
+
+constexpr auto kClasses = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[size_t(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[size_t(c)] = kLetter;
+    for (unsigned char c : {'{', '}', '\\', '\r', '\n'})
+        t[c] = kTextEnd;
+    return t;
+}();
+
 bool isLetter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return kClasses[static_cast<unsigned char>(c)] == kLetter;
 }
 
 bool isDigit(char c)
@@ -50,15 +66,14 @@ RtfToken RtfTokenizer::next()
         default:
             break;
         }
+        const char *bytes = data_.data();
         const qsizetype start = pos_;
-        while (pos_ < n) {
-            const char t = data_[pos_];
-            if (t == '{' || t == '}' || t == '\\' || t == '\r' || t == '\n')
-                break;
-            ++pos_;
-        }
+        qsizetype i = start + 1;
+        while (i < n && kClasses[static_cast<unsigned char>(bytes[i])] != kTextEnd)
+            ++i;
+        pos_ = i;
         RtfToken tok = token(RtfToken::Text);
-        tok.word = data_.sliced(start, pos_ - start);
+        tok.word = QByteArrayView(bytes + start, i - start);
         return tok;
     }
     return token(RtfToken::End);
@@ -92,27 +107,32 @@ RtfToken RtfTokenizer::readControl()
         tok.symbol = c;
         return tok;
     }
-    const qsizetype start = pos_;
-    while (pos_ < n && isLetter(data_[pos_]))
-        ++pos_;
+    // Letters, an optional signed number and the delimiting space, read through
+    // locals so that the position is stored once per word, not once per byte.
+    const char *bytes = data_.data();
+    qsizetype i = pos_;
+    const qsizetype start = i;
+    while (i < n && isLetter(bytes[i]))
+        ++i;
     RtfToken tok = token(RtfToken::Word);
-    tok.word = data_.sliced(start, pos_ - start);
+    tok.word = QByteArrayView(bytes + start, i - start);
     bool negative = false;
-    if (pos_ + 1 < n && data_[pos_] == '-' && isDigit(data_[pos_ + 1])) {
+    if (i + 1 < n && bytes[i] == '-' && isDigit(bytes[i + 1])) {
         negative = true;
-        ++pos_;
+        ++i;
     }
-    if (pos_ < n && isDigit(data_[pos_])) {
+    if (i < n && isDigit(bytes[i])) {
         qint64 value = 0;
-        while (pos_ < n && isDigit(data_[pos_])) {
-            value = std::min(kParamLimit, value * 10 + (data_[pos_] - '0'));
-            ++pos_;
+        while (i < n && isDigit(bytes[i])) {
+            value = std::min(kParamLimit, value * 10 + (bytes[i] - '0'));
+            ++i;
         }
         tok.hasParam = true;
         tok.param = static_cast<int>(negative ? -value : value);
     }
-    if (pos_ < n && data_[pos_] == ' ')
-        ++pos_;  // the delimiting space belongs to the control word
+    if (i < n && bytes[i] == ' ')
+        ++i;  // the delimiting space belongs to the control word
+    pos_ = i;
     return tok;
 }
 

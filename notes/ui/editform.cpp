@@ -1,6 +1,7 @@
 #include "notes/ui/editform.h"
 
 #include "notes/core/notefile.h"
+#include "notes/core/rtfreader.h"
 #include "notes/ui/frameform.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -206,6 +207,17 @@ bool TEditForm::openFile(const QString &path)
     Editor->moveCursor(QTextCursor::Start);
     Editor->document()->setModified(false);
     return true;
+}
+
+void TEditForm::recover(const QString &fileName, const QByteArray &rtf)
+{
+    setFileName(fileName);
+    auto doc = std::make_unique<QTextDocument>(Editor);
+    doc->setDefaultFont(Editor->document()->defaultFont());
+    readRtf(rtf, doc.get());
+    Editor->setDocument(doc.release());
+    Editor->moveCursor(QTextCursor::Start);
+    Editor->document()->setModified(true);
 }
 
 QPrinter &TEditForm::printer()

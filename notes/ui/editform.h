@@ -27,6 +27,9 @@ public:
     // the window keeps the path as its file name and its name as caption. A large
     // file shows its progress and can be cancelled: then false, and the note is empty.
     bool openFile(const QString &path);
+    // Fills this (new) window with a note kept at a session's end: its file name, and
+    // its text as RTF, shown as changed and not yet saved.
+    void recover(const QString &fileName, const QByteArray &rtf);
 
     // Opens a link the user Ctrl+clicked; tests replace it.
     std::function<void(const QUrl &)> openLink;

@@ -3,6 +3,8 @@
 #include "notes/ui/editform.h"
 
 #include "notes/core/notefile.h"
+#include "notes/core/recovery.h"
+#include "notes/core/rtfwriter.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -13,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
@@ -173,7 +176,24 @@ void TFrameForm::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // Every note was saved or given up: nothing kept from a session's end is wanted now.
+    recovery::clear();
     event->accept();
+}
+
+void TFrameForm::keepChangedNotes()
+{
+    QList<recovery::Note> changed;
+    for (TEditForm *note : notes())
+        if (note->Editor->document()->isModified())
+            changed.append({note->fileName(), writeRtf(*note->Editor->document())});
+    recovery::keep(changed);
+}
+
+void TFrameForm::reopenKeptNotes()
+{
+    for (const recovery::Note &kept : recovery::kept())
+        New1Click()->recover(kept.fileName, kept.rtf);
 }
 
 void TFrameForm::Tile1Click()

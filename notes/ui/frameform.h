@@ -27,6 +27,11 @@ public:
     void Open1Click();
     void Exit1Click();
 
+    // The end of a session, where no question can be asked: every changed note is kept
+    // for the next start. At start, notes kept so open again, changed.
+    void keepChangedNotes();
+    void reopenKeptNotes();
+
     QMenu *File1, *Window1;
     QAction *New1, *Open1, *Exit1, *Tile1, *Cascade1, *Arrangeicons1, *About1;
 

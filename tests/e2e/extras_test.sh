@@ -27,7 +27,9 @@ all_black() {
 }
 
 start_x 1024 768
-start_launcher
+start_wm
+# The box stands clear of the centred about box, so clicks on it reach it.
+start_launcher 20 20
 
 # The blanker: the clock widens the box, the black button shows the blanker.
 press_box_button "Screen Blanker"
@@ -50,7 +52,9 @@ xdotool key Down Down Return
 ABOUT=$(window_sized 345 281) || fail "the about box did not open"
 pass "the about box opens from the context menu"
 
+above "$ABOUT" "$BOX" || fail "the about box is not above the control box"
 click_at "$BOX" 30 35
+sleep 0.3
 [ "$(box_width)" = 65 ] || fail "the control box took a click while the about box was up"
 click_at "$ABOUT" $((264 + 37)) $((248 + 12))
 gone "$ABOUT" || fail "OK did not close the about box"

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Gadgets at work: a Run gadget starts its program in the program's own folder and
-# brings the control box back; a Menu gadget draws another menu; Shift+click opens the
+# Gadgets at work: a Run gadget starts its program in the program's own folder (with
+# no window-system setting of the launcher's, which prefers X11 on a Wayland session)
+# and brings the control box back; a Menu gadget draws another menu; Shift+click opens the
 # editor, whose Save/Close writes the new name to the menu file and onto the screen.
 source "$(dirname "$0")/lib.sh"
 
@@ -48,6 +49,7 @@ crop_gadget() {
 }
 
 start_x 1024 768
+start_wm
 dir=$(program_folder)
 mkdir -p "$dir/tools" "$dir/other tools"
 cp "$QS_TESTBIN/record-cwd" "$dir/tools/"
@@ -59,7 +61,10 @@ write_menu "$configs/Main.ini" One "Run|$dir/tools/record-cwd|Recorder" "Menu|$c
 write_menu "$configs/Other.ini" Other "Run|$dir/other tools/record-cwd|Recorder 2" "None||Plain" \
     "None||Edit me"
 
+# As on a Wayland session with XWayland: the launcher takes X11 for itself alone.
+export WAYLAND_DISPLAY=wayland-e2e-absent
 launch "$dir" QuorvelStart
+unset WAYLAND_DISPLAY
 BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
 
 # Run: the program starts in its own folder; the main screen gives way to the box.
@@ -70,7 +75,10 @@ wait_file "$dir/tools/record-cwd.log" || fail "the Run gadget started nothing"
     fail "the program ran in $(cat "$dir/tools/record-cwd.log"), not in $dir/tools"
 wait_gone " Quorvel Start.*" || fail "the main screen stayed after Run"
 wait_window "Quorvel StratControl Box" >/dev/null || fail "the control box did not come back"
+[ "$(cat "$dir/tools/record-cwd.env")" = - ] ||
+    fail "the program was given QT_QPA_PLATFORM=$(cat "$dir/tools/record-cwd.env")"
 pass "a Run gadget starts its program in the program's folder and brings the box back"
+pass "on a Wayland session the launcher runs on X11 and passes no platform on"
 
 # Menu: the other menu is drawn, so its gadget 1 runs the other program.
 open_main_screen
@@ -85,15 +93,12 @@ pass "a Menu gadget draws the other menu"
 # Shift+click opens the editor on gadget 3; Save/Close writes the new name.
 open_main_screen
 crop_gadget 3 "$E2E_TMP/before.png"
-xdotool windowfocus "$MAIN"
-sleep 0.3
 xdotool keydown shift
 click_gadget 3
 xdotool keyup shift
 EDITOR=$(wait_window "Quorvel Start Editor\\.") || fail "Shift+click did not open the editor"
 read -r _ _ _ height <<<"$(geometry "$EDITOR")"
 top=$((height - 259))  # the menu bar lies above the client area
-xdotool windowfocus "$EDITOR"
 click_at "$EDITOR" 300 $((top + 163))
 xdotool key ctrl+a
 xdotool type --delay 50 "Renamed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The launcher end to end: the control box appears collapsed, widens on a click on
 # its clock, opens the full-screen main screen with the menu drawn; a second start
-# ends at once while the first runs on; the keyboard alone does the same; a screen below
-# 800 x 600 ends the launcher after its message.
+# ends at once while the first runs on, a start on another display does not; the keyboard
+# alone does the same; a screen below 800 x 600 ends the launcher after its message.
 source "$(dirname "$0")/lib.sh"
 
 # pixel X Y: prints the colour of one screen pixel as "r,g,b".
@@ -12,6 +12,7 @@ pixel() {
 }
 
 start_x 1024 768
+start_wm
 start_launcher
 prog=$PROG first=$LAUNCHER_PID box=$BOX
 read -r x y w h < <(geometry "$box")
@@ -32,12 +33,27 @@ sleep 0.5
 # Gadget 2 of the sample menu is teal (0,128,128); gadget 1 pale yellow.
 [ "$(pixel 200 $((32 + 90 + 4)))" = "0,128,128" ] || fail "gadget 2 not drawn teal: $(pixel 200 126)"
 [ "$(pixel 200 $((32 + 56 + 4)))" = "255,255,128" ] || fail "gadget 1 not drawn: $(pixel 200 92)"
+# Single flat black borders: the caption bar's, and column title 2's around its bevel.
+[ "$(pixel 400 0)" = "0,0,0" ] || fail "the caption bar's border is $(pixel 400 0), not black"
+[ "$(pixel 300 48)" = "0,0,0" ] || fail "column title 2's border is $(pixel 300 48), not black"
 pass "the main screen opens full-screen with the menu drawn"
 
 launch "$prog" QuorvelStart
 wait_exit "$LAST_PID" 10 || fail "a second start did not end"
 kill -0 "$first" 2>/dev/null || fail "the first launcher ended too"
 pass "a second start ends while the first keeps running"
+
+# The same user on another display (another graphical session) gets a launcher of its own.
+first_display=$DISPLAY
+start_x 1024 768
+start_wm
+launch "$prog" QuorvelStart
+other=$LAST_PID
+wait_window "Quorvel StratControl Box" >/dev/null || fail "a start on another display showed no box"
+kill -0 "$other" 2>/dev/null || fail "a start on another display ended"
+kill "$other"
+export DISPLAY=$first_display
+pass "a start on another display runs beside the first"
 
 # The close button brings the control box back.
 click_at "$screen" 785 16
@@ -62,10 +78,12 @@ pass "the keyboard alone opens the main screen from the box and leaves it"
 kill "$keyboard"
 
 start_x 799 600
+start_wm
 small=$(program_folder)
 launch "$small" QuorvelStart
 pid=$LAST_PID
 msg=$(wait_window "Quorvel Start") || fail "no screen-size message on a 799 x 600 screen"
-xdotool windowfocus "$msg" key Return
+xdotool windowactivate --sync "$msg"
+xdotool key Return
 wait_exit "$pid" 10 || fail "the launcher did not end after the screen-size message"
 pass "a 799 x 600 screen ends the launcher after its message"

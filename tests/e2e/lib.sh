@@ -65,13 +65,42 @@ start_x() {
     retry 5 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on :$n"
 }
 
-# start_wm: a small window manager, for tests that need stacking or minimising.
+# start_wm [NAME]: a real window manager on the current display, as a user has one:
+# NAME or $QS_WM (openbox, the default, or xfwm4). Every test runs under one; ctest runs
+# each script once under each. Windows are reached by clicks and windowactivate only.
 start_wm() {
-    openbox >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    disown
-    sleep 0.5
+    local wm=${1:-${QS_WM:-openbox}} attempt
+    if ! command -v "$wm" >/dev/null; then
+        [ -n "${CI:-}" ] && fail "the window manager $wm is not installed"
+        echo "SKIP: the window manager $wm is not installed" >&2
+        exit 77
+    fi
+    [ "$wm" = xfwm4 ] && start_session_bus  # its settings come from xfconfd, over D-Bus
+    # A second try for a busy machine, where a manager now and then gives up at start.
+    for attempt in 1 2; do
+        case $wm in
+            openbox) openbox --sm-disable >>"$E2E_TMP/wm.log" 2>&1 & ;;
+            xfwm4) xfwm4 --compositor=off --sm-client-disable >>"$E2E_TMP/wm.log" 2>&1 & ;;
+            *) fail "no window manager $wm" ;;
+        esac
+        E2E_PIDS+=($!)
+        disown
+        retry 20 wm_running && return 0
+    done
+    fail "the window manager $wm did not start"
 }
+
+# start_session_bus: a private D-Bus session bus for the programs of this test.
+start_session_bus() {
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        fail "no D-Bus session bus"
+    export DBUS_SESSION_BUS_ADDRESS=${out%%$'\n'*}
+    E2E_PIDS+=("${out##*$'\n'}")
+}
+
+# wm_running: whether a window manager has taken over the screen.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # program_folder: a scratch program folder with the built programs and the sample.
 # Prints its path.
@@ -130,11 +159,32 @@ window_sized() { retry "${3:-10}" sized_now "$1" "$2"; }
 # written_as_rtf FILE: whether the file starts as an RTF document.
 written_as_rtf() { head -c 6 "$1" | grep -q '{\\rtf1'; }
 
-# geometry ID: prints "X Y W H" of a window.
+# geometry ID: prints "X Y W H" of a window's inside, X and Y on the screen (xdotool's
+# own answer counts the frame of some window managers twice).
 geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
+
+# stack_index ID: the window's place in the window manager's stacking order, 0 at the
+# bottom; fails for a window the manager does not list.
+stack_index() {
+    local w i=0
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/^[^#]*# //; s/,//g'); do
+        [ "$((w))" = "$1" ] && { echo "$i"; return 0; }
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# above A B: window A is stacked above window B.
+above() {
+    local a b
+    a=$(stack_index "$1") && b=$(stack_index "$2") && [ "$a" -gt "$b" ]
+}
+
+# active_is ID: the window manager reports that window as the active one.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # click_at ID X Y [BUTTON]: clicks at a point relative to the window.
 click_at() {
@@ -147,10 +197,14 @@ screenshot() {
     import -window root "$1" 2>/dev/null
 }
 
-# start_launcher: lays a scratch program folder and starts the launcher in it; sets PROG,
-# LAUNCHER_PID and BOX (the control box's window).
+# start_launcher [LEFT TOP]: lays a scratch program folder and starts the launcher in it,
+# its box at that place (else centred); sets PROG, LAUNCHER_PID and BOX (the control
+# box's window).
 start_launcher() {
     PROG=$(program_folder)
+    if [ $# -eq 2 ]; then
+        printf '[Values]\nLeft=%s\nTop=%s\n' "$1" "$2" >"$PROG/quorvel-prefs.ini"
+    fi
     launch "$PROG" QuorvelStart
     LAUNCHER_PID=$LAST_PID
     BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
@@ -171,4 +225,15 @@ press_box_button() {
     esac
     click_at "$BOX" 30 35
     click_at "$BOX" $((66 + x)) "$y"
+}
+
+# planner_login NAME PASSWORD: types a name and password into the planner (window
+# PLANNER) and presses Enter.
+planner_login() {
+    xdotool windowactivate --sync "$PLANNER"
+    click_at "$PLANNER" $((440 + 60)) $((152 + 10))
+    xdotool type --delay 20 "$1"
+    click_at "$PLANNER" $((440 + 60)) $((184 + 10))
+    xdotool type --delay 20 "$2"
+    xdotool key Return
 }

@@ -5,6 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_x 1024 768
+start_wm
 dir=$(program_folder)
 launch "$dir" Jotterly
 first=$LAST_PID
@@ -25,7 +26,7 @@ pass "second start ended, the first stays"
 # New, type, Save: an untitled note asks for a name; the chosen existing file is replaced.
 target="$dir/existing note.txt"
 printf 'old plain text\r\n' >"$target"
-xdotool windowfocus --sync "$frame"
+xdotool windowactivate --sync "$frame"
 xdotool key alt+f
 sleep 0.3
 xdotool key n
@@ -37,7 +38,7 @@ sleep 0.3
 xdotool key s
 save=$(wait_window "Save As" 10) || fail "Save on an untitled note showed no save dialog"
 pass "New made an untitled note; Save asked for a name"
-xdotool windowfocus --sync "$save"
+xdotool windowactivate --sync "$save"
 xdotool key ctrl+a
 xdotool type --delay 10 "$target"
 xdotool key Return
@@ -50,7 +51,7 @@ retry 5 written_as_rtf "$target" || fail "the note was not written as RTF: $(hea
 grep -q 'Hello from Jotterly' "$target" || fail "typed text missing from the file"
 pass "typed text saved over the existing .txt file as RTF"
 
-xdotool windowfocus --sync "$frame"
+xdotool windowactivate --sync "$frame"
 xdotool key alt+f
 sleep 0.3
 xdotool key x

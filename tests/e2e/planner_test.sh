@@ -24,13 +24,9 @@ read -r _ _ w h <<<"$(geometry "$PLANNER")"
 pass "the planner opens from the control box and hides it"
 
 # Log in as a new user: the name box has the focus, Enter presses Enter.
-xdotool windowactivate --sync "$PLANNER" 2>/dev/null || xdotool windowfocus --sync "$PLANNER"
-click_at "$PLANNER" $((440 + 60)) $((152 + 10))
-xdotool type --delay 20 "Tester"
-click_at "$PLANNER" $((440 + 60)) $((184 + 10))
-xdotool type --delay 20 "s3cret"
-xdotool key Return
-wait_file "$PROG/Tarn077.usr" || fail "logging in registered no user"
+# The password hash takes its time, the more so on a busy machine.
+planner_login Tester s3cret
+wait_file "$PROG/Tarn077.usr" 60 || fail "logging in registered no user"
 grep -q '^Tester=\$pbkdf2-sha256\$600000\$' "$PROG/Tarn077.usr" || fail "no password record for Tester"
 grep -q 's3cret' "$PROG/Tarn077.usr" && fail "the password stands in the user file"
 [ "$(stat -c %a "$PROG/Tarn077.usr")" = 600 ] || fail "the user file is readable by others"

@@ -108,6 +108,9 @@ const Case kCases[] = {
      u"see {u ->https://example.org/a?b=1:here} now"_qs, {}},
     {"footnote", R"({\rtf1 text{\super\chftn}{\footnote\pard\plain{\super\chftn} the note}. more})",
      u"text{^ mark:1}{^ mark fn1:1}{fn1: the note}. more"_qs, {}},
+    // Two marks side by side stay two marks, also inside a footnote's text.
+    {"marks_side_by_side", R"({\rtf1 a\chftn\chftn{\footnote\chftn\chftn x}})",
+     u"a{^ mark:1}{^ mark:2}{^ mark fn2:2}{^ mark fn2:2}{fn2:x}"_qs, {}},
     {"unicode_fallback", R"({\rtf1\uc1 a\u8364?b\u20013?c})", u"a€b中c"_qs, u"ab?c"_qs},
 };
 

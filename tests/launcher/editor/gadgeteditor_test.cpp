@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +158,25 @@ TEST_F(Editor, ButtonsTakeTheKeyboardAndEscapeCloses)
     EXPECT_TRUE(mainScreen.isEnabled());
 }
 
+TEST_F(Editor, BelongsToTheMainScreenAndOpensWithAFlatSaveButton)
+{
+    open(1);
+    ASSERT_NE(editor.windowHandle(), nullptr);
+    EXPECT_EQ(editor.windowHandle()->transientParent(), mainScreen.windowHandle());
+    EXPECT_EQ(editor.windowModality(), Qt::WindowModal);
+
+    // The floppy closes the editor under the mouse: no leave comes, yet it is flat
+    // when the editor opens again.
+    auto *floppy = part<TColorSpeedButton>("ColorSpeedButton5");
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), floppy->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(floppy, &enter);
+    EXPECT_TRUE(floppy->raisedEdge());
+    click("ColorSpeedButton5");
+    EXPECT_FALSE(editor.isVisible());
+    open(1);
+    EXPECT_FALSE(floppy->raisedEdge());
+}
+
 TEST_F(Editor, OpeningFillsTheControlsFromTheGadgetAndDisablesTheMainScreen)
 {
     QList<QByteArray> lines = with(plainMenu(), 56, 1, "Run");
@@ -256,8 +276,9 @@ TEST_F(Editor, SaveAsAppendsIniKeepsTheMenuPathAndStaysOpen)
     menu("SaveAs1");
 
     const auto &asked = boxes.asked();
-    ASSERT_EQ(asked.size(), 2);
+    ASSERT_EQ(asked.size(), 2);  // neither file was there: no question
     EXPECT_EQ(asked[0].file.filter, QStringLiteral("Quorvel Start Config Files(*.ini)|*.ini"));
+    EXPECT_FALSE(asked[0].file.confirmOverwrite);  // the dialog would ask about another name
     EXPECT_EQ(asked[1].file.fileName, scratch.file(QStringLiteral("Games")));  // remembered
     const QList<QByteArray> games = scratch.read(QStringLiteral("Games.ini")).split('\n');
     EXPECT_EQ(games[8 * 5 - 5], "Renamed\r");
@@ -268,7 +289,6 @@ TEST_F(Editor, SaveAsAppendsIniKeepsTheMenuPathAndStaysOpen)
     EXPECT_TRUE(editor.isVisible());
     EXPECT_FALSE(mainScreen.isEnabled());
     EXPECT_EQ(drawn, 0);
-
     // Exit writes nothing, but the name Save As put into the table stays there and
     // the next Save/Close of another gadget writes it to the menu on show.
     menu("Exit1");
@@ -278,6 +298,25 @@ TEST_F(Editor, SaveAsAppendsIniKeepsTheMenuPathAndStaysOpen)
     open(6);
     click("ColorSpeedButton5");
     EXPECT_EQ(savedLines()[8 * 5 - 5], "Renamed");
+}
+
+TEST_F(Editor, SaveAsAsksAboutTheFileItWritesBeforeReplacingIt)
+{
+    open(5);
+    const QByteArray before = "old\r\n";
+    scratch.write(QStringLiteral("Games.ini"), before);
+    edit(1)->setText(QStringLiteral("Renamed"));
+    for (const BoxButton answer : {BoxButton::No, BoxButton::Cancel, BoxButton::Yes}) {
+        boxes.answer(scratch.file(QStringLiteral("Games")));
+        boxes.answer(answer);
+        menu("SaveAs1");
+        const AskedBox &question = boxes.asked().last();
+        EXPECT_EQ(question.kind, QStringLiteral("question"));
+        EXPECT_EQ(question.text, QStringLiteral("Games.ini already exists.\nDo you want to replace it?"));
+        if (answer != BoxButton::Yes)
+            EXPECT_EQ(scratch.read(QStringLiteral("Games.ini")), before);
+    }
+    EXPECT_EQ(scratch.read(QStringLiteral("Games.ini")).split('\n')[8 * 5 - 5], "Renamed\r");
 }
 
 TEST_F(Editor, AShowingWithoutAPictureOrFontNameKeepsThePreviousOnes)

@@ -180,17 +180,24 @@ TEST_F(MainScreen, KeyHeldWhileClickingHandsTheGadgetToTheEditor)
     EXPECT_EQ(editstate::editKeyFlag(), 0);
 }
 
-TEST_F(MainScreen, CloseButtonShowsTheControlBoxAgain)
+TEST_F(MainScreen, EveryWayOfClosingShowsTheControlBoxAgain)
 {
     auto screen = startWith(MenuFixture());
     QWidget box;
     windowSet().Form1 = &box;
-    box.show();
-    screen->show();
-    EXPECT_FALSE(box.isVisible());
-    QTest::mouseClick(screen->closeButton(), Qt::LeftButton);
-    EXPECT_TRUE(box.isVisible());
-    EXPECT_FALSE(screen->isVisible());
+    // The close button, and a close from outside (the window manager's Alt+F4).
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseClick(screen->closeButton(), Qt::LeftButton); },
+        [&] { screen->close(); },
+    };
+    for (const auto &closeIt : ways) {
+        box.show();
+        screen->show();
+        EXPECT_FALSE(box.isVisible());
+        closeIt();
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_FALSE(screen->isVisible());
+    }
 }
 
 TEST_F(MainScreen, KeyboardMovesAmongTheGadgetsAndActsAsTheMouseDoes)

@@ -1,6 +1,7 @@
 // Loading menu files into the menu table.
 #include "launcher/menus/menufile.h"
 #include "launcher/menus/menutable.h"
+#include "platform/apperror.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
@@ -58,4 +59,18 @@ TEST_F(MenuFileLoad, UnchangedLinesWriteBackByteForByte)
 
     menuTable().setLine(MenuTable::lineOf(3, MenuTable::GadgetName), QStringLiteral("Thé"));
     EXPECT_EQ(menuTable().rawLine(MenuTable::lineOf(3, MenuTable::GadgetName)), QByteArray("Th\xc3\xa9"));
+}
+
+TEST_F(MenuFileLoad, AFileThatCannotBeReadRaisesTheSystemsIoError)
+{
+    // The process's own memory file exists but gives an input/output error at its start.
+    const QString path = QStringLiteral("/proc/self/mem");
+    try {
+        LoadMenuFile(path);
+        ADD_FAILURE() << "no error raised";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("I/O error 5"));
+    }
+    EXPECT_EQ(menuTable().path(), path);
+    EXPECT_TRUE(boxes.asked().isEmpty());
 }

@@ -1,17 +1,22 @@
 // The control box: widening and narrowing, the buttons, the screen check, the notes
-// editor button and the stored place.
+// editor button, the stored place, clicks on the disabled box, dragging, and the window
+// a second start brings forward.
 #include "launcher/shell/controlbox.h"
+#include "launcher/shell/frontwindow.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/processstarter.h"
 #include "platform/screen.h"
+#include "platform/tickingclock.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -194,4 +199,70 @@ TEST_F(ControlBox, AlwaysOnTopFlipsWithoutMovingTheBox)
     EXPECT_EQ(box.geometry(), before);
     box.alwaysOnTopItem()->trigger();
     EXPECT_TRUE(box.alwaysOnTop());
+}
+
+TEST_F(ControlBox, TheDisabledBoxTakesNoClicksAndOnlyTheBareStripDrags)
+{
+    TForm1 box(prefs());
+    box.show();
+    auto *clock = box.findChild<TTickingClock *>();
+    QWidget *panel = clock->parentWidget();
+
+    // The margin around the clock, while the alarm dialog or about box disables the box.
+    // (Sent as the window system sends them: QTest leaves a disabled widget alone.)
+    box.setEnabled(false);
+    for (QWidget *w : {panel, static_cast<QWidget *>(clock)}) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+    EXPECT_EQ(box.width(), 65);
+    box.setEnabled(true);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(box.width(), 132);
+    box.Panel1Click();
+
+    // A press on the clock is the clock's: the box stays put.
+    const QPoint place = box.pos();
+    QTest::mousePress(clock, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(&box, QPoint(60, 60));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_EQ(box.pos(), place);
+    // The strip above the clock moves it (here, with no window manager, by itself).
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(30, 3));
+    QTest::mouseMove(&box, QPoint(60, 33));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(60, 33));
+    EXPECT_EQ(box.pos(), place + QPoint(30, 30));
+    EXPECT_EQ(box.width(), 65);
+}
+
+TEST(FrontWindow, ASecondStartBringsTheWindowLastSeen)
+{
+    QWidget box, mainScreen, editor, planner, alarm, blanker, about;
+    WindowSet set;
+    set.Form1 = &box;
+    set.MainForm = &mainScreen;
+    set.Form2 = &editor;
+    set.MainFormer = &planner;
+    set.Alarm1 = &alarm;
+    set.Form3 = &blanker;
+    set.Form4 = &about;
+    // Nothing shown (the box hidden): the box, shown again.
+    EXPECT_EQ(frontWindow(set), &box);
+    bringFrontWindowForward(set);
+    EXPECT_TRUE(box.isVisible());
+    // Each window above the ones it keeps from being used.
+    planner.show();
+    EXPECT_EQ(frontWindow(set), &planner);
+    mainScreen.show();
+    EXPECT_EQ(frontWindow(set), &mainScreen);
+    editor.show();
+    EXPECT_EQ(frontWindow(set), &editor);
+    alarm.show();
+    EXPECT_EQ(frontWindow(set), &alarm);
+    about.show();
+    EXPECT_EQ(frontWindow(set), &about);
 }

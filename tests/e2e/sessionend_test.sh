@@ -1,0 +1,64 @@
+#!/bin/bash
+# The end of a session: a SIGTERM to the running launcher ends it as "Exit" does, with
+# what was typed into the planner's shown day saved to the day file and the box's place
+# stored. A SIGTERM to Jotterly keeps a changed note unasked; the next start opens it
+# again as a changed note, and a normal end then clears what was kept.
+source "$(dirname "$0")/lib.sh"
+
+start_x 1024 768
+start_wm
+start_launcher
+
+press_box_button Planner
+PLANNER=$(wait_window "Planner") || fail "the planner did not open"
+planner_login Tester s3cret
+# The password hash is slow on purpose, slower still under the sanitizers.
+wait_file "$PROG/Tarn077.usr" 60 || fail "logging in registered no user"
+# Type into the Meetings cell of 8h-9h and leave the editor open: no save has happened.
+click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
+click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
+xdotool type --delay 20 "Typed before logout"
+sleep 0.3
+grep -qs "Typed before logout" "$PROG/Tester.tpl" && fail "the entry was saved before the end"
+[ -e "$PROG/quorvel-prefs.ini" ] && fail "the place was stored before the end"
+
+kill -TERM "$LAUNCHER_PID"
+wait_exit "$LAUNCHER_PID" 15 || fail "the launcher did not end on SIGTERM"
+grep -q "#1#01#Typed before logout"$'\r' "$PROG/Tester.tpl" \
+    || fail "the day file holds $(cat -A "$PROG/Tester.tpl" 2>/dev/null), not the typed entry"
+grep -q '^Width=' "$PROG/quorvel-prefs.ini" || fail "the box's place was not stored"
+pass "SIGTERM saves the planner's shown day and stores the box's place"
+
+# Jotterly: a new note, typed, then SIGTERM.
+export XDG_DATA_HOME="$E2E_TMP/data"
+kept="$XDG_DATA_HOME/Jotterly/recovery"
+launch "$PROG" Jotterly
+JOT=$LAST_PID
+FRAME=$(wait_window Jotterly) || fail "no Jotterly frame"
+xdotool windowactivate --sync "$FRAME"
+xdotool key alt+f
+sleep 0.3
+xdotool key n
+sleep 0.5
+xdotool type --delay 20 "Unsaved words"
+sleep 0.3
+kill -TERM "$JOT"
+wait_exit "$JOT" 15 || fail "Jotterly did not end on SIGTERM"
+no_visible_window "Confirm" || fail "Jotterly asked a question on SIGTERM"
+grep -ql "Unsaved words" "$kept"/*.rtf 2>/dev/null || fail "the changed note was not kept"
+[ "$(stat -c %a "$kept"/*.rtf | sort -u)" = 600 ] || fail "the kept note is readable by others"
+pass "SIGTERM keeps Jotterly's changed note, unasked"
+
+# The next start opens it as a changed note: ending normally asks about it.
+launch "$PROG" Jotterly
+JOT=$LAST_PID
+FRAME=$(wait_window Jotterly) || fail "no Jotterly frame on the second start"
+sleep 0.5
+xdotool windowactivate --sync "$FRAME"
+xdotool key alt+F4
+CONFIRM=$(wait_window "Confirm" 10) || fail "the kept note did not come back as a changed note"
+xdotool windowactivate --sync "$CONFIRM"
+xdotool key alt+n
+wait_exit "$JOT" 15 || fail "Jotterly did not end after the note was given up"
+ls "$kept"/*.rtf >/dev/null 2>&1 && fail "what was kept stayed after a normal end"
+pass "the next start brings the note back; a normal end clears what was kept"

@@ -1,0 +1,150 @@
+#!/bin/bash
+# The launcher's windows under a window manager: the box is dragged by its bare strip
+# only, never by the clock; a second start brings forward whichever window is shown,
+# after another program had the focus; Alt+F4 closes each window the way its own
+# close does (the main screen and the planner give way to the box, the alarm dialog and
+# the about box enable it again, the box ends the launcher); the disabled box takes no
+# clicks and never covers the dialogs and messages that belong to it.
+source "$(dirname "$0")/lib.sh"
+
+box_at() { geometry "$BOX" | cut -d' ' -f1,2; }
+box_width() { geometry "$BOX" | cut -d' ' -f3; }
+
+# drag ID X Y DX DY: presses at a point of the window, moves by DX DY and lets go.
+drag() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 mousedown 1 sleep 0.2 \
+        mousemove_relative -- $(($4 / 2)) $(($5 / 2)) sleep 0.2 \
+        mousemove_relative -- $(($4 / 2)) $(($5 / 2)) sleep 0.2 mouseup 1
+    sleep 0.3
+}
+
+# cover: another program takes the focus, so a second start has something to undo.
+cover() {
+    if [ -z "${OTHER:-}" ]; then
+        xmessage -geometry +600+500 "another program" >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        disown
+        OTHER=$(wait_window xmessage) || fail "xmessage did not start"
+    fi
+    xdotool windowactivate --sync "$OTHER" 2>/dev/null
+    retry 3 active_is "$OTHER" || fail "the other program did not take the focus"
+}
+
+# second_start ID NAME: with another program in front, a second start ends and brings
+# that window forward.
+second_start() {
+    cover
+    launch "$PROG" QuorvelStart
+    wait_exit "$LAST_PID" 10 || fail "a second start with the $2 shown did not end"
+    retry 5 active_is "$1" || fail "a second start did not bring the $2 forward"
+}
+
+# alt_f4 ID: closes the window through the window manager.
+alt_f4() {
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    retry 3 active_is "$1" || fail "could not activate window $1"
+    xdotool key alt+F4
+}
+
+# clock_ignored WHAT: a click on the disabled box's clock changes nothing.
+clock_ignored() {
+    click_at "$BOX" 30 35
+    sleep 0.3
+    [ "$(box_width)" = 65 ] || fail "the disabled box took a click on its clock while the $1 was up"
+}
+
+# clock_answers: the box toggles on a click and back.
+clock_answers() {
+    click_at "$BOX" 30 35
+    [ "$(box_width)" = 132 ] || fail "the box did not answer a click after $1"
+    click_at "$BOX" 30 35
+}
+
+start_x 1024 768
+start_wm
+start_launcher 20 20
+
+# Drags: the clock does not move the box (nor toggle it); the strip above it does.
+before=$(box_at)
+drag "$BOX" 30 35 120 90
+[ "$(box_at)" = "$before" ] || fail "a drag by the clock moved the box from $before to $(box_at)"
+[ "$(box_width)" = 65 ] || fail "a drag by the clock widened the box"
+drag "$BOX" 30 3 120 90
+read -r x y <<<"$(box_at)"
+read -r x0 y0 <<<"$before"
+[ $((x - x0)) -ge 100 ] && [ $((y - y0)) -ge 70 ] || fail "a drag by the strip moved the box from $before to $x $y"
+[ "$(box_width)" = 65 ] || fail "a drag by the strip toggled the box"
+pass "the box moves by its strip, not by its clock, and a drag never toggles it"
+
+second_start "$BOX" "control box"
+pass "a second start brings the control box forward"
+
+# The box's message about a missing Jotterly belongs to the box and stands above it.
+rm -f "$PROG/Jotterly"
+press_box_button Jotterly
+MSG=$(wait_window "Quorvel Start, Reporting!") || fail "no message about the missing Jotterly"
+above "$MSG" "$BOX" || fail "the top-most box covers its message"
+xdotool windowactivate --sync "$MSG" 2>/dev/null
+xdotool key Return
+wait_gone "Quorvel Start, Reporting!" || fail "the message stayed"
+pass "the box's message stands above the box"
+
+# The alarm dialog belongs to the box: above it, while the box takes no clicks.
+press_box_button Alarm
+ALARM=$(wait_window "Quorvel Start Alarm\\.") || fail "the alarm dialog did not open"
+above "$ALARM" "$BOX" || fail "the top-most box covers the alarm dialog"
+clock_ignored "alarm dialog"
+second_start "$ALARM" "alarm dialog"
+alt_f4 "$ALARM"
+wait_gone "Quorvel Start Alarm\\." || fail "Alt+F4 did not close the alarm dialog"
+clock_answers "the alarm dialog"
+pass "the alarm dialog: above the box, brought forward, Alt+F4 enables the box"
+
+# The about box: the context menu's second item.
+click_at "$BOX" 30 35 3
+sleep 0.3
+xdotool key Down Down Return
+ABOUT=$(retry 10 bash -c 'for id in $(xdotool search --onlyvisible --class QuorvelStart); do
+    [ "$(xwininfo -id "$id" | awk "/Width:/ {print \$2}")" = 345 ] && echo "$id" && exit 0; done; exit 1') ||
+    fail "the about box did not open"
+above "$ABOUT" "$BOX" || fail "the top-most box covers the about box"
+clock_ignored "about box"
+second_start "$ABOUT" "about box"
+alt_f4 "$ABOUT"
+retry 5 bash -c "! xdotool search --onlyvisible --class QuorvelStart | grep -qx $ABOUT" ||
+    fail "Alt+F4 did not close the about box"
+clock_answers "the about box"
+pass "the about box: above the box, brought forward, Alt+F4 enables the box"
+
+# The planner hides the box; Alt+F4 brings the box back.
+press_box_button Planner
+PLANNER=$(wait_window Planner) || fail "the planner did not open"
+second_start "$PLANNER" planner
+alt_f4 "$PLANNER"
+wait_gone Planner || fail "Alt+F4 did not close the planner"
+wait_window "Quorvel StratControl Box" >/dev/null || fail "the box did not come back after the planner"
+pass "the planner: brought forward, Alt+F4 brings the box back"
+
+# The main screen and the editor over it.
+press_box_button "Main Screen"
+MAIN=$(wait_window " Quorvel Start.*") || fail "the main screen did not open"
+second_start "$MAIN" "main screen"
+xdotool keydown shift
+click_at "$MAIN" $((1 + 48 + 80)) $((32 + 56 + 34 * 2 + 16))
+xdotool keyup shift
+EDITOR=$(wait_window "Quorvel Start Editor\\.") || fail "Shift+click did not open the editor"
+second_start "$EDITOR" editor
+above "$EDITOR" "$MAIN" || fail "the editor came forward below the main screen"
+alt_f4 "$EDITOR"
+wait_gone "Quorvel Start Editor\\." || fail "Alt+F4 did not close the editor"
+# The main screen takes input again: Alt+F4 closes it and the box comes back.
+alt_f4 "$MAIN"
+wait_gone " Quorvel Start.*" || fail "Alt+F4 did not close the main screen after the editor"
+wait_window "Quorvel StratControl Box" >/dev/null || fail "Alt+F4 on the main screen left no box"
+pass "main screen and editor: brought forward; Alt+F4 closes each, and the box comes back"
+
+alt_f4 "$BOX"
+wait_exit "$LAUNCHER_PID" 10 || fail "Alt+F4 on the box did not end the launcher"
+[ ! -e "$PROG/quorvel-prefs.ini" ] || grep -q 'Left=20' "$PROG/quorvel-prefs.ini" ||
+    fail "Alt+F4 on the box wrote the position file"
+pass "Alt+F4 on the box ends the launcher without storing its place"

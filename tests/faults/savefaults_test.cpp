@@ -1,0 +1,218 @@
+// Saves that meet real faults (a failing write, sync, close, open or rename; a full
+// file system; a folder or a read-only file in the way) keep the old file byte for
+// byte, raise the writer's error, leave no temporary file, and the next save works.
+#include "platform/apperror.h"
+#include "platform/savefile.h"
+#include "tests/faults/faultpoint.h"
+#include "tests/faults/writers.h"
+#include "tests/support/scratchfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QByteArray kOld = "old content, kept whole\r\n";
+
+// The writer's outcome: its error message, or "" when it saved.
+QString attempt(const Writer &w, const QString &path)
+{
+    try {
+        w.save(path);
+        return {};
+    } catch (const AppError &e) {
+        return e.message();
+    }
+}
+
+QString expectedError(const Writer &w, const QString &path)
+{
+    return w.errorFormat.arg(path);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+struct Fault {
+    const char *point;
+    int errnum;
+    int nth;
+    const char *what;
+};
+
+const Fault kFaults[] = {
+    {"posix/io/rw/write", ENOSPC, 1, "no space at the first write"},
+    {"posix/io/rw/write", EDQUOT, 1, "over quota"},
+    {"posix/io/rw/write", EIO, 1, "an I/O error"},
+    {"posix/io/sync/fsync", EIO, 1, "the file's sync failing"},
+    {"posix/io/sync/fsync", ENOSPC, 1, "no space found at the sync"},
+    {"posix/io/oc/close", EDQUOT, 1, "quota found at the close"},
+    {"posix/io/oc/open", EACCES, 1, "a folder that cannot be written"},
+    {"posix/io/oc/open", EROFS, 1, "a read-only file system"},
+    {"posix/io/dir/rename", EIO, 1, "the rename failing"},
+};
+
+class SaveFaults : public ::testing::TestWithParam<Writer> {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (faultsInjectable(&why))
+            return;
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << why.toStdString();
+        GTEST_SKIP() << why.toStdString();
+    }
+    ScratchFolder folder;
+};
+
+TEST_P(SaveFaults, KeepTheOldFileReportTheErrorAndGoOn)
+{
+    const Writer &w = GetParam();
+    // A first save, unhindered, so that what the writer sets up once is done.
+    ASSERT_EQ(attempt(w, folder.file(QString::fromLatin1(w.name))), QString());
+    const QString path = folder.write(QString::fromLatin1(w.name), kOld);
+    for (const Fault &f : kFaults) {
+        SCOPED_TRACE(f.what);
+        QString outcome;
+        int failures = 0;
+        {
+            FaultPoint fault(f.point, f.errnum, f.nth);
+            outcome = attempt(w, path);
+            failures = fault.failures();
+        }
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(outcome, expectedError(w, path));
+        EXPECT_EQ(folder.read(QString::fromLatin1(w.name)), kOld);
+        EXPECT_EQ(entries(folder.path()), QStringList{QString::fromLatin1(w.name)});
+    }
+    // A short write is no failure: the rest follows.
+    {
+        FaultPoint reduced("posix/io/rw/write/reduce", 0);
+        EXPECT_EQ(attempt(w, path), QString());
+    }
+    const QByteArray written = folder.read(QString::fromLatin1(w.name));
+    EXPECT_NE(written, kOld);
+    EXPECT_EQ(attempt(w, path), QString());
+    EXPECT_EQ(folder.read(QString::fromLatin1(w.name)), written);
+    EXPECT_EQ(entries(folder.path()), QStringList{QString::fromLatin1(w.name)});
+}
+
+// Faults of the file system itself, no injection: a folder where the file should be,
+// a file whose owner may not write (refused also for root), a folder that is gone
+// (which the position file makes).
+TEST(SaveRefusals, LeaveWhatIsThereAndReportTheError)
+{
+    for (const Writer &w : allWriters()) {
+        SCOPED_TRACE(w.name);
+        ScratchFolder folder;
+        const QString name = QString::fromLatin1(w.name);
+        const QString path = folder.file(name);
+        QDir().mkpath(path);
+        EXPECT_EQ(attempt(w, path), expectedError(w, path));
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        QDir().rmdir(path);
+
+        folder.write(name, kOld);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        EXPECT_EQ(attempt(w, path), expectedError(w, path));
+        EXPECT_EQ(folder.read(name), kOld);
+
+        const QString gone = folder.file(QStringLiteral("gone/") + name);
+        EXPECT_EQ(attempt(w, gone), w.makesFolder ? QString() : expectedError(w, gone));
+        EXPECT_EQ(entries(folder.path()).size(), w.makesFolder ? 2 : 1);
+    }
+}
+
+// The new file's mode: the one asked for, else the old file's, else 0666 less the umask.
+TEST(SaveModes, FollowTheAskedTheOldOrTheUmask)
+{
+    ScratchFolder folder;
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t before = umask(027);
+    const QString fresh = folder.file(QStringLiteral("fresh"));
+    saveFileWhole(fresh, "x");
+    EXPECT_EQ(modeOf(fresh), 0640u);
+    chmod(QFile::encodeName(fresh).constData(), 0604);
+    saveFileWhole(fresh, "y");
+    EXPECT_EQ(modeOf(fresh), 0604u);
+    saveFileWhole(fresh, "z", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(modeOf(fresh), 0600u);
+    umask(before);
+    EXPECT_EQ(folder.read(QStringLiteral("fresh")), QByteArray("z"));
+}
+
+// A small tmpfs filled up: the write of a few bytes meets a real "no space left".
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        if (mount("qs-full", folder.path().toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                  "size=64k,mode=0700")
+            != 0) {
+            if (qEnvironmentVariableIsSet("CI"))
+                FAIL() << "cannot mount a tmpfs as root: " << strerror(errno);
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << strerror(errno);
+        }
+        mounted = true;
+    }
+    void TearDown() override
+    {
+        if (mounted)
+            umount2(folder.path().toLocal8Bit().constData(), MNT_DETACH);
+    }
+    // Fills what is left of the file system.
+    void fill()
+    {
+        QFile filler(folder.file(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    ScratchFolder folder;
+    bool mounted = false;
+};
+
+TEST_F(FullDisk, EveryWriterKeepsItsOldFile)
+{
+    for (const Writer &w : allWriters())
+        folder.write(QString::fromLatin1(w.name), kOld);
+    fill();
+    for (const Writer &w : allWriters()) {
+        SCOPED_TRACE(w.name);
+        const QString path = folder.file(QString::fromLatin1(w.name));
+        EXPECT_EQ(attempt(w, path), expectedError(w, path));
+        EXPECT_EQ(folder.read(QString::fromLatin1(w.name)), kOld);
+    }
+    EXPECT_EQ(entries(folder.path()).size(), qsizetype(allWriters().size() + 1));
+    QFile::remove(folder.file(QStringLiteral("filler")));
+    for (const Writer &w : allWriters()) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(attempt(w, folder.file(QString::fromLatin1(w.name))), QString());
+        EXPECT_NE(folder.read(QString::fromLatin1(w.name)), kOld);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, SaveFaults, ::testing::ValuesIn(allWriters()),
+                         [](const auto &info) {
+                             QString n = QString::fromLatin1(info.param.name);
+                             n.replace(QLatin1Char('.'), QLatin1Char('_')).remove(QLatin1Char('-'));
+                             return n.toStdString();
+                         });
+}  // namespace
