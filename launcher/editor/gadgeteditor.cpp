@@ -127,8 +127,9 @@ void TForm2::createMenu()
 
 void TForm2::onClick(TColorSpeedButton *button, void (TForm2::*handler)())
 {
-    // A button that does something takes the keyboard too.
-    button->setFocusPolicy(Qt::StrongFocus);
+    // A button that does something is reached by Tab too; a click leaves the keyboard
+    // where the typing was, so that it goes on there after the button's dialog.
+    button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QAbstractButton::clicked, this, guard(this, [this, handler] {
         (this->*handler)();
     }));

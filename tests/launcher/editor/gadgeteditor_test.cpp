@@ -144,7 +144,7 @@ TEST_F(Editor, ButtonsTakeTheKeyboardAndEscapeCloses)
     open(1);
     for (const char *name : {"ColorSpeedButton5", "ColorSpeedButton1", "ColorSpeedButton2",
                              "ColorSpeedButton6", "ColorSpeedButton4", "ColorSpeedButton7"})
-        EXPECT_EQ(part(name)->focusPolicy(), Qt::StrongFocus) << name;
+        EXPECT_EQ(part(name)->focusPolicy(), Qt::TabFocus) << name;
     EXPECT_EQ(preview()->focusPolicy(), Qt::NoFocus) << "the preview is for show only";
 
     boxes.answer(QColor(Qt::red));
