@@ -10,6 +10,7 @@
 #include "platform/programicon.h"
 #include "platform/qtdialogs.h"
 #include "platform/sessionend.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     installFontSubstitutes();
     installQtDialogs();
     installPrintDialogs();
+    installTranslations(QStringLiteral("jotterly"));
     QApplication::setApplicationName(QStringLiteral("Jotterly"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Jotterly"));
     QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.Jotterly")));

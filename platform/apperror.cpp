@@ -1,25 +1,26 @@
 #include "platform/apperror.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 AppError::AppError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
 
 AppError AppError::cannotOpen(const QString &path)
 {
-    return AppError(QStringLiteral("Cannot open file %1").arg(path));
+    return AppError(QCoreApplication::translate("AppError", "Cannot open file %1").arg(path));
 }
 
 AppError AppError::cannotCreate(const QString &path)
 {
-    return AppError(QStringLiteral("Cannot create file %1").arg(path));
+    return AppError(QCoreApplication::translate("AppError", "Cannot create file %1").arg(path));
 }
 
 AppError AppError::ioError(int code)
 {
     switch (code) {
-    case ENOENT: return AppError(QStringLiteral("File not found"));
-    case ENOTDIR: return AppError(QStringLiteral("Path not found"));
-    case EACCES: return AppError(QStringLiteral("File access denied"));
-    default: return AppError(QStringLiteral("I/O error %1").arg(code));
+    case ENOENT: return AppError(QCoreApplication::translate("AppError", "File not found"));
+    case ENOTDIR: return AppError(QCoreApplication::translate("AppError", "Path not found"));
+    case EACCES: return AppError(QCoreApplication::translate("AppError", "File access denied"));
+    default: return AppError(QCoreApplication::translate("AppError", "I/O error %1").arg(code));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/apperror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 QImage loadBitmap(const QString &path)
@@ -15,6 +16,21 @@ QImage loadBitmap(const QString &path)
         throw AppError::cannotOpen(path);
     QImage image;
     if (!bytes.startsWith("BM") || !image.loadFromData(bytes, "BMP") || image.isNull())
-        throw AppError(QStringLiteral("Bitmap image is not valid"));
+        throw AppError(QCoreApplication::translate("AppError", "Bitmap image is not valid"));
     return image;
+}
+
+QImage withTransparentBackground(const QImage &bitmap)
+{
+    if (bitmap.isNull())
+        return bitmap;
+    QImage out = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = out.pixel(0, out.height() - 1);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return out;
 }

@@ -3,6 +3,7 @@
 // Its date can be read by parts, set whole, and moved a month back or forward (keeping
 // the day, or taking the new month's last day when it is shorter). changed() follows
 // every change of the date, from a click, the keyboard, a month move or code.
+// Its text shrinks until the day names and all six weeks fit the box whole.
 #include <QCalendarWidget>
 
 class TCalendar : public QCalendarWidget {
@@ -20,4 +21,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void fitText();
 };

@@ -1,8 +1,27 @@
 #include "platform/colorspeedbutton.h"
 
+#include "platform/keyboard.h"
+
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
+
+namespace {
+QColor mix(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * share,
+                            a.greenF() + (b.greenF() - a.greenF()) * share,
+                            a.blueF() + (b.blueF() - a.blueF()) * share);
+}
+
+// The light and dark edges of a raised or sunken face. A black or nearly black face
+// has no darker shade, so both of its edges are greys lighter than the face.
+QColor edgeColour(const QColor &face, bool light)
+{
+    if (light)
+        return mix(face, Qt::white, 0.5);
+    return face.lightness() < 64 ? mix(face, Qt::white, 0.25) : mix(face, Qt::black, 0.4);
+}
+}  // namespace
 
 TColorSpeedButton::TColorSpeedButton(QWidget *parent) : QAbstractButton(parent)
 {
@@ -15,6 +34,11 @@ void TColorSpeedButton::setFaceColor(const QColor &c)
 {
     face_ = c;
     update();
+}
+
+QColor TColorSpeedButton::fontColor() const
+{
+    return fontColor_.isValid() ? fontColor_ : palette().color(QPalette::ButtonText);
 }
 
 void TColorSpeedButton::setFontColor(const QColor &c)
@@ -33,6 +57,14 @@ void TColorSpeedButton::setDisabledGlyph(const QPixmap &p)
 {
     disabledGlyph_ = p;
     update();
+}
+
+void TColorSpeedButton::setHint(const QString &hint)
+{
+    setToolTip(hint);
+    setAccessibleDescription(hint);
+    if (text().isEmpty())
+        setAccessibleName(hint);
 }
 
 void TColorSpeedButton::setLayout(Layout l)
@@ -78,10 +110,11 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
     // A flat button: a raised edge while hovered, a sunken one while pressed.
     const bool down = isDown() || isChecked();
     if (down || raisedEdge()) {
-        p.setPen(down ? face_.darker(160) : face_.lighter(150));
+        const QColor light = edgeColour(face_, true), dark = edgeColour(face_, false);
+        p.setPen(down ? dark : light);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? face_.lighter(150) : face_.darker(160));
+        p.setPen(down ? light : dark);
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
@@ -118,15 +151,21 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
     if (!pic.isNull())
         p.drawPixmap(picRect, pic);
     if (!caption.isEmpty()) {
-        p.setPen(isEnabled() ? fontColor_ : palette().color(QPalette::Disabled, QPalette::Text));
+        p.setPen(isEnabled() ? fontColor() : palette().color(QPalette::Disabled, QPalette::Text));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    if (hasFocus())
+        drawFocusFrame(p, rect().adjusted(2, 2, -2, -2), face_);
+}
+
+void TColorSpeedButton::keyPressEvent(QKeyEvent *e)
+{
+    // Space is the button's own; Return and Enter press a focused button too.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
     }
+    QAbstractButton::keyPressEvent(e);
 }
 
 TColorBitBtn::TColorBitBtn(QWidget *parent) : TColorSpeedButton(parent)

@@ -14,7 +14,8 @@ public:
 
     QColor faceColor() const { return face_; }
     void setFaceColor(const QColor &c);
-    QColor fontColor() const { return fontColor_; }
+    // The caption colour: the desktop's button text until one is set.
+    QColor fontColor() const;
     void setFontColor(const QColor &c);
 
     QPixmap glyph() const { return glyph_; }
@@ -24,8 +25,9 @@ public:
     Layout layout() const { return layout_; }
     void setLayout(Layout l);
 
-    // The hint: shown as the tooltip.
-    void setHint(const QString &hint) { setToolTip(hint); }
+    // The hint: shown as the tooltip, and the name a screen reader gives a button
+    // that has no caption.
+    void setHint(const QString &hint);
     QString hint() const { return toolTip(); }
 
     QSize sizeHint() const override;
@@ -33,13 +35,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
     void hideEvent(QHideEvent *) override;
 
 private:
     QColor face_;
-    QColor fontColor_ = Qt::black;
+    QColor fontColor_;
     QPixmap glyph_;
     QPixmap disabledGlyph_;
     Layout layout_ = Layout::GlyphLeft;

@@ -38,25 +38,25 @@ QIcon swatch(const QColor &c)
 const QList<std::pair<QColor, QString>> &FontDialog::colors()
 {
     static const QList<std::pair<QColor, QString>> list = {
-        {QColor(0, 0, 0), QStringLiteral("Black")},       {QColor(128, 0, 0), QStringLiteral("Maroon")},
-        {QColor(0, 128, 0), QStringLiteral("Green")},     {QColor(128, 128, 0), QStringLiteral("Olive")},
-        {QColor(0, 0, 128), QStringLiteral("Navy")},      {QColor(128, 0, 128), QStringLiteral("Purple")},
-        {QColor(0, 128, 128), QStringLiteral("Teal")},    {QColor(128, 128, 128), QStringLiteral("Gray")},
-        {QColor(192, 192, 192), QStringLiteral("Silver")}, {QColor(255, 0, 0), QStringLiteral("Red")},
-        {QColor(0, 255, 0), QStringLiteral("Lime")},      {QColor(255, 255, 0), QStringLiteral("Yellow")},
-        {QColor(0, 0, 255), QStringLiteral("Blue")},      {QColor(255, 0, 255), QStringLiteral("Fuchsia")},
-        {QColor(0, 255, 255), QStringLiteral("Aqua")},    {QColor(255, 255, 255), QStringLiteral("White")},
+        {QColor(0, 0, 0), tr("Black")},       {QColor(128, 0, 0), tr("Maroon")},
+        {QColor(0, 128, 0), tr("Green")},     {QColor(128, 128, 0), tr("Olive")},
+        {QColor(0, 0, 128), tr("Navy")},      {QColor(128, 0, 128), tr("Purple")},
+        {QColor(0, 128, 128), tr("Teal")},    {QColor(128, 128, 128), tr("Gray")},
+        {QColor(192, 192, 192), tr("Silver")}, {QColor(255, 0, 0), tr("Red")},
+        {QColor(0, 255, 0), tr("Lime")},      {QColor(255, 255, 0), tr("Yellow")},
+        {QColor(0, 0, 255), tr("Blue")},      {QColor(255, 0, 255), tr("Fuchsia")},
+        {QColor(0, 255, 255), tr("Aqua")},    {QColor(255, 255, 255), tr("White")},
     };
     return list;
 }
 
 FontDialog::FontDialog(const QFont &initial, const QColor &color, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("&Font:")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font st&yle:")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Size:")), 0, 2);
+    grid->addWidget(new QLabel(tr("&Font:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Font st&yle:")), 0, 1);
+    grid->addWidget(new QLabel(tr("&Size:")), 0, 2);
     FaceEdit = new QLineEdit;
     StyleEdit = new QLineEdit;
     StyleEdit->setReadOnly(true);
@@ -77,18 +77,18 @@ FontDialog::FontDialog(const QFont &initial, const QColor &color, QWidget *paren
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 1);
 
-    auto *effects = new QGroupBox(QStringLiteral("Effects"));
+    auto *effects = new QGroupBox(tr("Effects"));
     auto *effectsLayout = new QVBoxLayout(effects);
-    StrikeOut = new QCheckBox(QStringLiteral("Stri&keout"));
-    Underline = new QCheckBox(QStringLiteral("&Underline"));
+    StrikeOut = new QCheckBox(tr("Stri&keout"));
+    Underline = new QCheckBox(tr("&Underline"));
     ColorBox = new QComboBox;
     for (const auto &[c, name] : colors())
         ColorBox->addItem(swatch(c), name, c);
     effectsLayout->addWidget(StrikeOut);
     effectsLayout->addWidget(Underline);
-    effectsLayout->addWidget(new QLabel(QStringLiteral("&Color:")));
+    effectsLayout->addWidget(new QLabel(tr("&Color:")));
     effectsLayout->addWidget(ColorBox);
-    auto *sampleBox = new QGroupBox(QStringLiteral("Sample"));
+    auto *sampleBox = new QGroupBox(tr("Sample"));
     auto *sampleLayout = new QVBoxLayout(sampleBox);
     Sample = new QLabel(QStringLiteral("AaBbYyZz"));
     Sample->setAlignment(Qt::AlignCenter);
@@ -118,7 +118,7 @@ FontDialog::FontDialog(const QFont &initial, const QColor &color, QWidget *paren
     Underline->setChecked(initial.underline());
     int colorRow = ColorBox->findData(color.isValid() ? color : QColor(Qt::black));
     if (colorRow < 0) {
-        ColorBox->addItem(swatch(color), QStringLiteral("Custom"), color);
+        ColorBox->addItem(swatch(color), tr("Custom"), color);
         colorRow = ColorBox->count() - 1;
     }
     ColorBox->setCurrentIndex(colorRow);

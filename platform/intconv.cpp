@@ -1,5 +1,7 @@
 #include "platform/intconv.h"
 
+#include <QCoreApplication>
+
 #include "platform/apperror.h"
 
 int hexDigit(char16_t c)
@@ -62,5 +64,5 @@ qint32 strToInt(const QString &text)
 {
     if (const auto v = tryStrToInt(text))
         return *v;
-    throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw AppError(QCoreApplication::translate("AppError", "'%1' is not a valid integer value").arg(text));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/fontdialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -56,9 +57,9 @@ BoxButton QtDialogs::question(QWidget *parent, const QString &text, const QStrin
 {
     const GiveBackFocus back(parent);
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();

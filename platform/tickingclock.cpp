@@ -1,7 +1,9 @@
 #include "platform/tickingclock.h"
 
 #include "platform/clocksource.h"
+#include "platform/keyboard.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -119,10 +121,22 @@ void TTickingClock::paintEvent(QPaintEvent *)
         p.fillRect(rect(), Qt::black);
     else
         p.drawPixmap(0, 0, canvas_);
+    if (hasFocus())
+        drawFocusFrame(p, rect(), Qt::black);
 }
 
 void TTickingClock::mouseReleaseEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         Q_EMIT clicked();
+}
+
+void TTickingClock::keyPressEvent(QKeyEvent *e)
+{
+    // With the focus, Space, Return and Enter click the clock.
+    if (isPressKey(e) && !e->isAutoRepeat()) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

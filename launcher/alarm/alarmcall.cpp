@@ -6,11 +6,13 @@
 #include "platform/messagebox.h"
 #include "platform/playwav.h"
 
+#include <QCoreApplication>
+
 void alarmCall(TQuorvelAlarm &alarm, TPlayWav &player)
 {
     // First, so the ticks that go on behind the open box do not ring again.
     alarm.setActive(false);
     if (!player.Play(programfolder::config(QStringLiteral("\\Configs\\Alarm.wav"))))
         soundOutput().beep();  // a name the player refuses is no sound either
-    appMessageBox(alarmMessage(), QStringLiteral("Quorvel Start Alarm Call."));
+    appMessageBox(alarmMessage(), QCoreApplication::translate("TAlarm1", "Quorvel Start Alarm Call."));
 }

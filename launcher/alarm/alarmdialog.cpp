@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
+#include "platform/keyboard.h"
 #include "platform/ownedwindow.h"
 #include "platform/screen.h"
 
@@ -65,27 +66,31 @@ TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
                                 | Qt::WindowCloseButtonHint),
       alarm_(alarm)
 {
-    setWindowTitle(QStringLiteral("Quorvel Start Alarm."));
+    setWindowTitle(tr("Quorvel Start Alarm."));
     setWindowModality(Qt::WindowModal);  // over the control box, which it disables
     setFont(msSansSerif(8, false));
     setFixedSize(311, 97);
+    closeOnEscape(this);
 }
 
 void TAlarm1::createControls()
 {
-    Button1 = makeButton(this, QStringLiteral("OK"), QStringLiteral("Click to Set Alarm."), 38);
+    Button1 = makeButton(this, tr("OK"), tr("Click to Set Alarm."), 38);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(64, 8, 233, 21);
     Edit1->setMaxLength(kMaxMessageLength);
-    Edit1->setToolTip(QStringLiteral("Enter Message."));
-    Button2 = makeButton(this, QStringLiteral("Cancel"), QStringLiteral("Cancel Alarm."), 62);
+    Edit1->setToolTip(tr("Enter Message."));
+    Button2 = makeButton(this, tr("Cancel"), tr("Cancel Alarm."), 62);
     Edit2 = makeNumberEdit(this, QRect(87, 66, 34, 21));
-    UpDown1 = makeArrows(this, Edit2, 24, QStringLiteral("Set Hour."));
+    UpDown1 = makeArrows(this, Edit2, 24, tr("Set Hour."));
     Edit3 = makeNumberEdit(this, QRect(160, 64, 33, 21));
-    UpDown2 = makeArrows(this, Edit3, 59, QStringLiteral("Set Minute's."));
-    Label1 = makeLabel(this, QStringLiteral("Message:-"), 8, 12);
-    Label2 = makeLabel(this, QStringLiteral("24 Hour"), 91, 40);
-    Label5 = makeLabel(this, QStringLiteral("59 Mins"), 165, 40);
+    UpDown2 = makeArrows(this, Edit3, 59, tr("Set Minute's."));
+    Label1 = makeLabel(this, tr("Message:-"), 8, 12);
+    Label2 = makeLabel(this, tr("24 Hour"), 91, 40);
+    Label5 = makeLabel(this, tr("59 Mins"), 165, 40);
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label5->setBuddy(Edit3);
 
     QWidget::setTabOrder(Button1, Edit1);
     QWidget::setTabOrder(Edit1, Button2);

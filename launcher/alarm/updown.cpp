@@ -21,6 +21,14 @@ QToolButton *TUpDown::makeArrow(Qt::ArrowType type, int delta)
     return arrow;
 }
 
+void TUpDown::setHint(const QString &hint)
+{
+    setToolTip(hint);
+    setAccessibleName(hint);
+    up_->setAccessibleName(hint + QLatin1Char(' ') + tr("Up"));
+    down_->setAccessibleName(hint + QLatin1Char(' ') + tr("Down"));
+}
+
 QAbstractButton *TUpDown::upArrow() const
 {
     return up_;

@@ -16,7 +16,8 @@ public:
     int position() const { return position_; }
     void setPosition(int position);
     void setAssociate(QLineEdit *edit);
-    void setHint(const QString &hint) { setToolTip(hint); }
+    // The hint: the tooltip, and with "Up" or "Down" the names of the two arrows.
+    void setHint(const QString &hint);
 
     QAbstractButton *upArrow() const;
     QAbstractButton *downArrow() const;

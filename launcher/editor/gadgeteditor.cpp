@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/framearound.h"
 #include "platform/guard.h"
+#include "platform/keyboard.h"
 #include "platform/intconv.h"
 #include "platform/ownedwindow.h"
 #include "platform/screen.h"
@@ -49,10 +50,10 @@ W *control(QWidget *parent, const char *name, const QRect &place, bool bold = fa
 }
 
 QRadioButton *radio(QWidget *parent, QButtonGroup *group, int id, const char *name,
-                    const char *caption, const QPoint &at, bool bold)
+                    const QString &caption, const QPoint &at, bool bold)
 {
     auto *r = control<QRadioButton>(parent, name, QRect(at, QSize(64, 17)), bold);
-    r->setText(QString::fromLatin1(caption));
+    r->setText(caption);
     group->addButton(r, id);
     return r;
 }
@@ -80,7 +81,7 @@ TForm2::TForm2(QWidget *parent)
       fontDialogFont_(msSansSerif(8, false))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Quorvel Start Editor."));
+    setWindowTitle(tr("Quorvel Start Editor."));
     // It belongs to the main screen, which it keeps from being used (see FormShow).
     setWindowModality(Qt::WindowModal);
     setFont(msSansSerif(8, false));
@@ -97,16 +98,17 @@ void TForm2::createControls()
                                        QRect(0, kClientHeight - kStatusHeight, kClientWidth,
                                              kStatusHeight));
     createHelpTexts();
+    closeOnEscape(this);
 }
 
 void TForm2::createMenu()
 {
     MainMenu1 = new QMenuBar(this);
-    QMenu *file = MainMenu1->addMenu(QStringLiteral("&File"));
-    Save1 = file->addAction(QStringLiteral("Save/Close"));
-    SaveAs1 = file->addAction(QStringLiteral("Save As..."));
+    QMenu *file = MainMenu1->addMenu(tr("&File"));
+    Save1 = file->addAction(tr("Save/Close"));
+    SaveAs1 = file->addAction(tr("Save As..."));
     file->addSeparator();
-    Exit1 = file->addAction(QStringLiteral("Exit"));
+    Exit1 = file->addAction(tr("Exit"));
     Save1->setObjectName(QStringLiteral("Save1"));
     SaveAs1->setObjectName(QStringLiteral("SaveAs1"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
@@ -125,6 +127,9 @@ void TForm2::createMenu()
 
 void TForm2::onClick(TColorSpeedButton *button, void (TForm2::*handler)())
 {
+    // A button that does something is reached by Tab too; a click leaves the keyboard
+    // where the typing was, so that it goes on there after the button's dialog.
+    button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QAbstractButton::clicked, this, guard(this, [this, handler] {
         (this->*handler)();
     }));
@@ -147,17 +152,18 @@ void TForm2::createTopStrip()
     }
     ColorSpeedButton5 = control<TColorSpeedButton>(client_, "ColorSpeedButton5", QRect(3, 6, 25, 25));
     ColorSpeedButton5->setGlyph(editorpictures::floppyDisk());
+    ColorSpeedButton5->setAccessibleName(tr("Save/Close"));
     onClick(ColorSpeedButton5, &TForm2::ColorSpeedButton5Click);
 
     ColorSpeedButton1 = pictureButton("ColorSpeedButton1", QRect(408, 6, 96, 25),
                                       editorpictures::palette());
-    ColorSpeedButton1->setText(QStringLiteral("Back Color"));
+    ColorSpeedButton1->setText(tr("Back Color"));
     ColorSpeedButton1->setLayout(TColorSpeedButton::Layout::GlyphRight);
     onClick(ColorSpeedButton1, &TForm2::ColorSpeedButton1Click);
 
     ColorSpeedButton2 = pictureButton("ColorSpeedButton2", QRect(505, 6, 96, 25),
                                       editorpictures::palette());
-    ColorSpeedButton2->setText(QStringLiteral("Font Color"));
+    ColorSpeedButton2->setText(tr("Font Color"));
     ColorSpeedButton2->setLayout(TColorSpeedButton::Layout::GlyphRight);
     onClick(ColorSpeedButton2, &TForm2::ColorSpeedButton2Click);
 }
@@ -165,13 +171,14 @@ void TForm2::createTopStrip()
 void TForm2::createTitles()
 {
     GroupBox1 = control<QGroupBox>(client_, "GroupBox1", QRect(9, 40, 584, 57), true);
-    GroupBox1->setTitle(QStringLiteral("Colum Titles"));
+    GroupBox1->setTitle(tr("Colum Titles"));
     QLineEdit **edits[] = {&Edit4, &Edit5, &Edit6, &Edit7};
     const int lefts[] = {33, 161, 291, 435};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "Edit" + QByteArray::number(4 + i);
         *edits[i] = control<QLineEdit>(GroupBox1, name.constData(), QRect(lefts[i], 25, 121, 21));
         (*edits[i])->setFont(msSansSerif(8, false));
+        (*edits[i])->setAccessibleName(tr("Title of Column %1").arg(i + 1));
         limitTyping(*edits[i], 15);
     }
 }
@@ -183,12 +190,13 @@ void TForm2::createPreviewAndPaths()
                                                    QRect(248, 112, 161, 33));
     ColorSpeedButton3->setFont(msSansSerif(10, true));
 
-    const char *labels[] = {"Gadget Name", "Files Path", "Graphic Path"};
+    const QString labels[] = {tr("Gadget Name"), tr("Files Path"), tr("Graphic Path")};
     const int labelTops[] = {162, 184, 208};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "Label" + QByteArray::number(i + 1);
         auto *label = control<QLabel>(client_, name.constData(), QRect(133, labelTops[i], 80, 13), true);
-        label->setText(QString::fromLatin1(labels[i]));
+        label->setText(labels[i]);
+        labels_[i] = label;
     }
 
     Edit1 = control<QLineEdit>(client_, "Edit1", QRect(217, 153, 232, 21));
@@ -207,27 +215,34 @@ void TForm2::createPreviewAndPaths()
     onClick(ColorSpeedButton4, &TForm2::ColorSpeedButton4Click);
     ColorSpeedButton7 = pictureButton("ColorSpeedButton7", QRect(456, 201, 21, 21),
                                       editorpictures::folder());
+    labels_[0]->setBuddy(Edit1);
+    labels_[1]->setBuddy(Edit2);
+    labels_[2]->setBuddy(Edit3);
+    ColorSpeedButton3->setAccessibleName(tr("Gadget Preview"));
+    ColorSpeedButton6->setAccessibleName(tr("Choose Font"));
+    ColorSpeedButton4->setAccessibleName(tr("Choose Program"));
+    ColorSpeedButton7->setAccessibleName(tr("Choose Graphic"));
     onClick(ColorSpeedButton7, &TForm2::ColorSpeedButton7Click);
 }
 
 void TForm2::createGroups()
 {
     RadioGroup1 = control<QGroupBox>(client_, "RadioGroup1", QRect(9, 128, 104, 97), true);
-    RadioGroup1->setTitle(QStringLiteral(" Graphic "));
+    RadioGroup1->setTitle(tr(" Graphic "));
     graphicGroup_ = new QButtonGroup(this);
-    RadioButton1 = radio(client_, graphicGroup_, 0, "RadioButton1", "Left", {37, 148}, true);
-    RadioButton2 = radio(client_, graphicGroup_, 1, "RadioButton2", "Right", {37, 172}, true);
-    RadioButton3 = radio(client_, graphicGroup_, 2, "RadioButton3", "None", {37, 196}, true);
+    RadioButton1 = radio(client_, graphicGroup_, 0, "RadioButton1", tr("Left"), {37, 148}, true);
+    RadioButton2 = radio(client_, graphicGroup_, 1, "RadioButton2", tr("Right"), {37, 172}, true);
+    RadioButton3 = radio(client_, graphicGroup_, 2, "RadioButton3", tr("None"), {37, 196}, true);
     connect(RadioButton1, &QRadioButton::clicked, this, guard(this, [this] { RadioButton1Click(); }));
     connect(RadioButton2, &QRadioButton::clicked, this, guard(this, [this] { RadioButton2Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this, guard(this, [this] { RadioButton3Click(); }));
 
     GroupBox2 = control<QGroupBox>(client_, "GroupBox2", QRect(489, 128, 104, 97), true);
-    GroupBox2->setTitle(QStringLiteral(" Start Mode "));
+    GroupBox2->setTitle(tr(" Start Mode "));
     startModeGroup_ = new QButtonGroup(this);
-    RadioButton4 = radio(GroupBox2, startModeGroup_, 0, "RadioButton4", "Run", {28, 20}, false);
-    RadioButton5 = radio(GroupBox2, startModeGroup_, 1, "RadioButton5", "Menu", {28, 44}, false);
-    RadioButton6 = radio(GroupBox2, startModeGroup_, 2, "RadioButton6", "None", {28, 68}, false);
+    RadioButton4 = radio(GroupBox2, startModeGroup_, 0, "RadioButton4", tr("Run"), {28, 20}, false);
+    RadioButton5 = radio(GroupBox2, startModeGroup_, 1, "RadioButton5", tr("Menu"), {28, 44}, false);
+    RadioButton6 = radio(GroupBox2, startModeGroup_, 2, "RadioButton6", tr("None"), {28, 68}, false);
     for (QRadioButton *r : {RadioButton4, RadioButton5, RadioButton6})
         r->setFont(msSansSerif(8, false));
 }
@@ -235,24 +250,24 @@ void TForm2::createGroups()
 void TForm2::createHelpTexts()
 {
     helpTexts_ = {
-        {client_, QStringLiteral("Don`t forget you can select Save As from the menu to create a NEW Menu..")},
-        {ColorSpeedButton5, QStringLiteral("Save/Close... Clicking on this will save all changes to the Gadget and Close the Editor.")},
-        {GroupBox1, QStringLiteral("These are the Titles of the four Colums above each colum of Gadgets.")},
-        {ColorSpeedButton1, QStringLiteral("Click on this to bring up the Palette so you can select a Gadget Color.")},
-        {ColorSpeedButton2, QStringLiteral("Click on this to bring up the Palette so you can select a Font Color.")},
-        {RadioButton1, QStringLiteral("Click this to Set the Graphic to be displayed on the Left.")},
-        {RadioButton2, QStringLiteral("Click this to Set the Graphic to be displayed on the Right.")},
-        {RadioButton3, QStringLiteral("Click this and No Graphic will be displayed on the Gadget.")},
-        {Edit1, QStringLiteral("This is where you type in the name to display on the Gadget.")},
-        {Edit2, QStringLiteral("This is Display ONLY off the full path where the program you want to Run.")},
-        {Edit3, QStringLiteral("This is Display ONLY off the full path where the Graphic you want to display on the Gadgets.")},
-        {ColorSpeedButton4, QStringLiteral("Click on this to bring up a File Requester to find an .exe program.")},
-        {ColorSpeedButton7, QStringLiteral("Click on this to bring up a File Requester to find an .BMP Graphic.")},
-        {ColorSpeedButton3, QStringLiteral("This Gadget is Show ONLY, to let you see what the Gadget will look like.")},
-        {ColorSpeedButton6, QStringLiteral("Click on this will bring up a Font Requester for you to select a Font.")},
-        {RadioButton4, QStringLiteral("Clicking this will set the Gadget so that when you click on it, it will Run the Program.")},
-        {RadioButton5, QStringLiteral("Clicking this will set the Gadget so that when you click on it, it will Load another Menu in.")},
-        {RadioButton6, QStringLiteral("Clicking this will set the Gadget so that when you click on it Nothing will happen.")},
+        {client_, tr("Don`t forget you can select Save As from the menu to create a NEW Menu..")},
+        {ColorSpeedButton5, tr("Save/Close... Clicking on this will save all changes to the Gadget and Close the Editor.")},
+        {GroupBox1, tr("These are the Titles of the four Colums above each colum of Gadgets.")},
+        {ColorSpeedButton1, tr("Click on this to bring up the Palette so you can select a Gadget Color.")},
+        {ColorSpeedButton2, tr("Click on this to bring up the Palette so you can select a Font Color.")},
+        {RadioButton1, tr("Click this to Set the Graphic to be displayed on the Left.")},
+        {RadioButton2, tr("Click this to Set the Graphic to be displayed on the Right.")},
+        {RadioButton3, tr("Click this and No Graphic will be displayed on the Gadget.")},
+        {Edit1, tr("This is where you type in the name to display on the Gadget.")},
+        {Edit2, tr("This is Display ONLY off the full path where the program you want to Run.")},
+        {Edit3, tr("This is Display ONLY off the full path where the Graphic you want to display on the Gadgets.")},
+        {ColorSpeedButton4, tr("Click on this to bring up a File Requester to find an .exe program.")},
+        {ColorSpeedButton7, tr("Click on this to bring up a File Requester to find an .BMP Graphic.")},
+        {ColorSpeedButton3, tr("This Gadget is Show ONLY, to let you see what the Gadget will look like.")},
+        {ColorSpeedButton6, tr("Click on this will bring up a Font Requester for you to select a Font.")},
+        {RadioButton4, tr("Clicking this will set the Gadget so that when you click on it, it will Run the Program.")},
+        {RadioButton5, tr("Clicking this will set the Gadget so that when you click on it, it will Load another Menu in.")},
+        {RadioButton6, tr("Clicking this will set the Gadget so that when you click on it Nothing will happen.")},
     };
     // Controls with a help text follow the mouse. No control hands a move on to the one
     // beneath, so moving over a label or a frame leaves the panel as it is.
@@ -261,6 +276,7 @@ void TForm2::createHelpTexts()
     for (QWidget *w : all) {
         w->setAttribute(Qt::WA_NoMousePropagation);
         if (helpTexts_.contains(w)) {
+            w->setAccessibleDescription(helpTexts_.value(w));
             w->setMouseTracking(true);
             w->installEventFilter(this);
         }
@@ -359,7 +375,7 @@ void TForm2::setPreviewFace(const QString &fontName)
 void TForm2::loadPreviewPicture(const QString &path)
 {
     if (fileExists(path))
-        ColorSpeedButton3->setGlyph(QPixmap::fromImage(loadBitmap(path)));
+        ColorSpeedButton3->setGlyph(QPixmap::fromImage(withTransparentBackground(loadBitmap(path))));
 }
 
 void TForm2::placePicture(bool left)
@@ -423,10 +439,10 @@ QString TForm2::chooseFile(const QString &filter)
 
 void TForm2::ColorSpeedButton4Click()
 {
-    QString filter = QStringLiteral("Exe files (*.exe)|*.exe|ini files (*.INI)|*.INI");
+    QString filter = tr("Exe files (*.exe)|*.exe|ini files (*.INI)|*.INI");
 #ifndef Q_OS_WIN
     // Programs here carry no ".exe"; without this they could not be chosen at all.
-    filter += QStringLiteral("|All files (*)|*");
+    filter += tr("|All files (*)|*");
 #endif
     const QString chosen = chooseFile(filter);
     if (!chosen.isEmpty())
@@ -435,7 +451,7 @@ void TForm2::ColorSpeedButton4Click()
 
 void TForm2::ColorSpeedButton7Click()
 {
-    const QString chosen = chooseFile(QStringLiteral("BMP files (*.BMP)|*.BMP"));
+    const QString chosen = chooseFile(tr("BMP files (*.BMP)|*.BMP"));
     if (chosen.isEmpty())
         return;
     Edit3->setText(chosen);

@@ -101,6 +101,7 @@ private:
     TpsiStatusBar *StatusBar = nullptr;
 
     QHash<QObject *, QString> helpTexts_;
+    QLabel *labels_[3] = {};  // Gadget Name, Files Path, Graphic Path
     int gadget_ = 1;
     bool placed_ = false;
     // The dialogs remember their last choice between showings.

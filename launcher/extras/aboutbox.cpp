@@ -83,11 +83,11 @@ void TForm4::createControls()
     Panel5 = new QFrame(Panel4);
     Panel5->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Panel5->setGeometry(88, 199, 233, 2);
-    Label20 = makeLabel(Panel4, 88, 208, QStringLiteral("Physical Memory Available"));
+    Label20 = makeLabel(Panel4, 88, 208, tr("Physical Memory Available"));
     Label18 = makeLabel(Panel4, 256, 208);
-    Label21 = makeLabel(Panel4, 88, 225, QStringLiteral("Memory In Use"));
+    Label21 = makeLabel(Panel4, 88, 225, tr("Memory In Use"));
     Label19 = makeLabel(Panel4, 256, 225);
-    BitBtn3 = new QPushButton(checkMark(), QStringLiteral("OK"), Panel4);
+    BitBtn3 = new QPushButton(checkMark(), tr("OK"), Panel4);
     BitBtn3->setGeometry(264, 248, 75, 25);
     BitBtn3->setAutoDefault(true);  // Enter presses it, as the window's only button
     connect(BitBtn3, &QPushButton::clicked, this, guard(this, [this] { BitBtn3Click(); }));
@@ -104,7 +104,7 @@ void TForm4::FormCreate()
 
 void TForm4::fillTexts()
 {
-    fill(Label14, QStringLiteral("Free to use and to pass on, as it is."));
+    fill(Label14, tr("Free to use and to pass on, as it is."));
     fill(Label16, owner_);
     fill(Label17, organization_);
     fill(Label18, physicalMemory_);

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/processstarter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,10 @@
 #endif
 
 namespace {
-const QString kReporting = QStringLiteral("Quorvel Start, Reporting!");
+QString reporting()
+{
+    return QCoreApplication::translate("ActivateGadget", "Quorvel Start, Reporting!");
+}
 
 void runProgram(const QString &path)
 {
@@ -74,7 +78,7 @@ void changeWorkingFolder(const QString &folder)
         throw AppError::ioError(errno);
 #else
     if (!QDir::setCurrent(folder))
-        throw AppError(QStringLiteral("File not found"));
+        throw AppError(QCoreApplication::translate("ActivateGadget", "File not found"));
 #endif
 }
 
@@ -87,14 +91,16 @@ void ActivateGadget(int k)
         if (fileExists(path))
             runProgram(path);
         else
-            appMessageBox(QStringLiteral("I Can`t find the Exe File, Please Check Full Path!"),
-                          kReporting);
+            appMessageBox(QCoreApplication::translate(
+                              "ActivateGadget", "I Can`t find the Exe File, Please Check Full Path!"),
+                          reporting());
     }
     if (mode == QLatin1String("Menu")) {
         if (fileExists(path))
             loadMenu(path);
         else
-            appMessageBox(QStringLiteral("I Can`t find the ini File, Please Check Full Path!"),
-                          kReporting);
+            appMessageBox(QCoreApplication::translate(
+                              "ActivateGadget", "I Can`t find the ini File, Please Check Full Path!"),
+                          reporting());
     }
 }

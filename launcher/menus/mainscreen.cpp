@@ -17,12 +17,14 @@
 #include "platform/framearound.h"
 #include "platform/guard.h"
 #include "platform/intconv.h"
+#include "platform/keyboard.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr int kColumnLefts[4] = {48, 232, 417, 601};
@@ -88,7 +90,8 @@ void TMainForm::createCaptionBar()
     ColorSpeedButton57->setFaceColor(QColor(0, 0, 128));
     ColorSpeedButton57->setFont(msSansSerif(16, true, FontUnit::Pixels));
     ColorSpeedButton57->setFontColor(Qt::yellow);
-    ColorSpeedButton57->setHint(QStringLiteral("Close Main Screen."));
+    ColorSpeedButton57->setHint(tr("Close Main Screen."));
+    ColorSpeedButton57->setAccessibleName(ColorSpeedButton57->hint());  // rather than "X"
     connect(ColorSpeedButton57, &QAbstractButton::clicked, this,
             guard(this, [this] { ColorSpeedButton57Click(); }));
 
@@ -110,8 +113,12 @@ void TMainForm::createMenuArea()
         b->setObjectName(QStringLiteral("ColorSpeedButton%1").arg(n));
         b->setGeometry(QRect(gadgetPlace(n), QSize(161, 33)));
         b->setFont(msSansSerif(13, true, FontUnit::Pixels));
+        b->setFontColor(Qt::black);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
         gadgets_[n - 1] = b;
+        b->setAccessibleName(tr("Gadget %1").arg(n));
         frameAround(Panel5, b->geometry());
     }
     // Gadget 39 carries a second, lower frame.
@@ -125,8 +132,11 @@ void TMainForm::createMenuArea()
         title->setFrameStyle(QFrame::Box | QFrame::Plain);
         title->setAlignment(Qt::AlignCenter);
         title->setFont(msSansSerif(13, true, FontUnit::Pixels));
-        fillBackground(title, c == 0 ? QColor(192, 192, 192) : palette().color(QPalette::Button),
-                   Qt::black);
+        // The first title is silver with black text; the others take the desktop's button colours.
+        if (c == 0)
+            fillBackground(title, QColor(192, 192, 192), Qt::black);
+        else
+            fillBackground(title, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
         loweredBevelInside(title);
         titles_[c] = title;
     }
@@ -137,7 +147,7 @@ void TMainForm::FormCreate()
     editstate::editKeyFlag() = 0;
     const QSize screen = screeninfo::size();
     setGeometry(0, 0, screen.width(), screen.height());
-    Panel6->setText(QStringLiteral(" Quorvel Start - choose a gadget"));
+    Panel6->setText(tr(" Quorvel Start - choose a gadget"));
 
     const QString startMenu = programfolder::config(QStringLiteral("\\ConFigs\\Main.ini"));
     if (fileExists(startMenu)) {
@@ -145,10 +155,19 @@ void TMainForm::FormCreate()
         ShowMenu();
         return;
     }
-    if (appMessageBox(QStringLiteral("Were off on a great strat here I can`t find the Main.ini?"),
-                      QStringLiteral("Quorvel Start, Saying!"))
+    if (appMessageBox(tr("Were off on a great strat here I can`t find the Main.ini?"),
+                      tr("Quorvel Start, Saying!"))
         == 1)
         requestProgramEnd();
+}
+
+// What a screen reader says of gadget n: its caption, and its column with the title.
+void TMainForm::describeGadget(int n)
+{
+    TColorSpeedButton *b = gadgets_[n - 1];
+    const int column = (n - 1) / 14 + 1;
+    b->setAccessibleName(b->text().isEmpty() ? tr("Gadget %1").arg(n) : b->text());
+    b->setAccessibleDescription(tr("Column %1: %2").arg(column).arg(titles_[column - 1]->text()));
 }
 
 void TMainForm::ShowMenu()
@@ -160,6 +179,7 @@ void TMainForm::ShowMenu()
     for (int n = 1; n <= 56; ++n) {
         TColorSpeedButton *b = gadgets_[n - 1];
         b->setText(t.line(MenuTable::lineOf(n, MenuTable::GadgetName)));
+        describeGadget(n);
         b->setFaceColor(colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::BackColour)))));
         const QString face = t.line(MenuTable::lineOf(n, MenuTable::FontName));
         if (!face.isEmpty()) {
@@ -175,7 +195,7 @@ void TMainForm::ShowMenu()
         const int position = strToInt(t.line(MenuTable::lineOf(n, MenuTable::GraphicPosition)));
         if (position == 0 || position == 1) {
             const QImage picture = loadBitmap(t.line(MenuTable::lineOf(n, MenuTable::GraphicPath)));
-            b->setGlyph(QPixmap::fromImage(picture));
+            b->setGlyph(QPixmap::fromImage(withTransparentBackground(picture)));
             b->setLayout(position == 0 ? TColorSpeedButton::Layout::GlyphLeft
                                        : TColorSpeedButton::Layout::GlyphRight);
         } else if (position == 2) {
@@ -195,13 +215,61 @@ void TMainForm::FormShow()
     if (QWidget *box = windowSet().Form1)
         box->hide();
     activateWindow();
-    setFocus();
+    gadgets_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// The gadget keyboard N lands on from gadget n, or n itself at the edge of the menu.
+int TMainForm::neighbour(int n, int key)
+{
+    int next = n;
+    switch (key) {
+    case Qt::Key_Up: next = n - 1; break;
+    case Qt::Key_Down: next = n + 1; break;
+    case Qt::Key_Left: next = n - 14; break;
+    case Qt::Key_Right: next = n + 14; break;
+    default: break;
+    }
+    return next >= 1 && next <= 56 ? next : n;
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return false;
+    const auto it = std::find(gadgets_.begin(), gadgets_.end(), watched);
+    auto *key = static_cast<QKeyEvent *>(e);
+    const int k = key->key();
+    const bool arrow = neighbour(28, k) != 28;  // gadget 28 has a neighbour every way
+    if (it == gadgets_.end() || !(arrow || k == Qt::Key_F2 || isPressKey(key)))
+        return false;  // any other key reaches the window and sets the edit key flag
+    // A held arrow keeps moving; a held Enter, Space or F2 acts once.
+    if (e->type() == QEvent::KeyPress && (arrow || !key->isAutoRepeat())) {
+        const int n = int(it - gadgets_.begin()) + 1;
+        guarded([this, n, k] { GadgetKey(n, k); }, this);
+    }
+    return true;
+}
+
+// The keyboard form of a gadget click: Enter or Space activates as a plain click,
+// F2 opens the editor as a click with a key held, the arrows move among the columns.
+void TMainForm::GadgetKey(int n, int key)
+{
+    if (key == Qt::Key_F2)
+        openEditor(n);
+    else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+    else
+        gadgets_[neighbour(n, key) - 1]->setFocus(Qt::TabFocusReason);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *e)
 {
-    editstate::editKeyFlag() = 1;
     e->accept();
+    if (e->key() == Qt::Key_Escape) {
+        guarded([this] { ColorSpeedButton57Click(); }, this);
+        return;
+    }
+    editstate::editKeyFlag() = 1;
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent *e)
@@ -229,6 +297,11 @@ void TMainForm::GadgetClick(int n)
         return;
     }
     editstate::editKeyFlag() = 0;
+    openEditor(n);
+}
+
+void TMainForm::openEditor(int n)
+{
     editstate::editedGadgetNumber() = n;
     if (QWidget *editor = windowSet().Form2) {
         editor->show();

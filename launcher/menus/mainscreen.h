@@ -23,12 +23,15 @@ public:
     TColorSpeedButton *closeButton() const { return ColorSpeedButton57; }
     // Where gadget N lies within the menu area.
     static QPoint gadgetPlace(int n);
+    // Where an arrow key moves the keyboard from gadget n.
+    static int neighbour(int n, int key);
 
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void FormCreate();
@@ -36,6 +39,9 @@ private:
     void createMenuArea();
     void FormShow();
     void GadgetClick(int n);
+    void GadgetKey(int n, int key);
+    void describeGadget(int n);
+    void openEditor(int n);
     void ColorSpeedButton57Click();
     void Timer1Timer();
 

@@ -5,6 +5,7 @@
 #include "platform/linereader.h"
 #include "platform/messagebox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -18,8 +19,8 @@ bool fileExists(const QString &path)
 void LoadMenuFile(const QString &path)
 {
     if (!fileExists(path)) {
-        appMessageBox(QStringLiteral("I Can`t find the ConFig File Check Full Path!"),
-                      QStringLiteral("Quorvel Start, Saying!"));
+        appMessageBox(QCoreApplication::translate("LoadMenuFile", "I Can`t find the ConFig File Check Full Path!"),
+                      QCoreApplication::translate("LoadMenuFile", "Quorvel Start, Saying!"));
         return;
     }
     MenuTable &table = menuTable();

@@ -2,6 +2,7 @@
 
 #include "platform/pixmaps.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -96,9 +97,11 @@ Qt::ItemFlags ActivityListModel::flags(const QModelIndex &index) const
 
 QVariant ActivityListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char *const titles[kColumns] = {"Activity", "Date", "Hour", "Kind"};
+    static const char *const titles[kColumns] = {
+        QT_TRANSLATE_NOOP("TMainFormer", "Activity"), QT_TRANSLATE_NOOP("TMainFormer", "Date"),
+        QT_TRANSLATE_NOOP("TMainFormer", "Hour"), QT_TRANSLATE_NOOP("TMainFormer", "Kind")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
-        return QString::fromLatin1(titles[section]);
+        return QCoreApplication::translate("TMainFormer", titles[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace daykey {
@@ -38,7 +39,7 @@ QDate decode(qint32 value)
     const int day = int((packed >> 16) & 0x1F);
     const QDate date(year, month, day);
     if ((packed & 0xFFFF) != 0 || !date.isValid())
-        throw AppError(QStringLiteral("Invalid argument to date encode"));
+        throw AppError(QCoreApplication::translate("AppError", "Invalid argument to date encode"));
     return date;
 }
 
@@ -52,7 +53,7 @@ qint32 parse(QByteArrayView keyText)
     qint32 value = 0;
     const auto [end, ec] = std::from_chars(first, last, value);
     if (first == last || ec != std::errc() || end != last)
-        throw AppError(QStringLiteral("'%1' is not a valid integer value")
+        throw AppError(QCoreApplication::translate("AppError", "'%1' is not a valid integer value")
                            .arg(decodeFileText(keyText)));
     return value;
 }

@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QRegularExpression>
 #include <openssl/crypto.h>
@@ -54,7 +55,7 @@ QByteArray randomSalt()
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     if (crypto().randomBytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
-        throw AppError(QStringLiteral("No random source for the password record"));
+        throw AppError(QCoreApplication::translate("AppError", "No random source for the password record"));
     return salt;
 }
 }  // namespace
@@ -80,7 +81,7 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
                  reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
                  iterations, c.sha256(), kKeyBytes, reinterpret_cast<unsigned char *>(key.data()))
         != 1)
-        throw AppError(QStringLiteral("The password could not be hashed"));
+        throw AppError(QCoreApplication::translate("AppError", "The password could not be hashed"));
     return key;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/apperror.h"
 
+#include <QCoreApplication>
+
 namespace plannerdates {
 
 Formatter::Formatter() : shortFormat_(locale_.dateFormat(QLocale::ShortFormat))
@@ -17,7 +19,7 @@ QDate Formatter::parseShortDate(const QString &text) const
 {
     const QDate date = locale_.toDate(text, shortFormat_);
     if (!date.isValid())
-        throw AppError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw AppError(QCoreApplication::translate("AppError", "'%1' is not a valid date").arg(text));
     return date;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -38,6 +39,16 @@ QFrame *panel(QWidget *parent, const QRect &place, QFrame::Shadow shadow)
     return p;
 }
 
+// The width the locale's widest short date takes: the 28th of any month.
+int widestShortDate(const QFontMetrics &fm)
+{
+    const plannerdates::Formatter format;
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, fm.horizontalAdvance(format.shortDate(QDate(2026, month, 28))));
+    return widest;
+}
+
 QToolButton *speedButton(QWidget *parent, const QRect &place, const QPixmap &picture)
 {
     auto *b = new QToolButton(parent);
@@ -56,7 +67,7 @@ TMainFormer::TMainFormer(QWidget *parent)
       createdOn_(clocksource::now().date()),
       createdIn_(QDir::currentPath())
 {
-    setWindowTitle(QStringLiteral("Planner"));
+    setWindowTitle(tr("Planner"));
     setFixedSize(582, 434);
     setFont(msSansSerif(8, false));
 }
@@ -71,6 +82,7 @@ void TMainFormer::createControls()
     createViews();
     guarded([this] { FormCreate(); }, this);
     connectHandlers();
+    closeOnEscape(this);
     Edit1->setFocus();
 }
 
@@ -82,6 +94,8 @@ void TMainFormer::createCalendarPanel()
     Panel2->setAlignment(Qt::AlignCenter);
     SpeedButton1 = speedButton(Panel2, QRect(8, 4, 16, 16), plannerpictures::previousMonth());
     SpeedButton2 = speedButton(Panel2, QRect(168, 4, 16, 16), plannerpictures::nextMonth());
+    SpeedButton1->setAccessibleName(tr("Previous Month"));
+    SpeedButton2->setAccessibleName(tr("Next Month"));
     Cald = new TCalendar(Panel1);
     Cald->setGeometry(5, 33, 193, 108);
     // Days outside 1980 to 2099 have no day key, so they cannot be planned.
@@ -91,16 +105,18 @@ void TMainFormer::createCalendarPanel()
 
 void TMainFormer::createLogin()
 {
-    User = new QLabel(QStringLiteral("User"), this);
+    User = new QLabel(tr("User"), this);
     User->move(408, 160);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(440, 152, 129, 21);
-    Pass = new QLabel(QStringLiteral("Pass"), this);
+    Pass = new QLabel(tr("Pass"), this);
     Pass->move(408, 184);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(440, 184, 129, 21);
     Edit2->setEchoMode(QLineEdit::Password);
     Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+    User->setBuddy(Edit1);
+    Pass->setBuddy(Edit2);
 }
 
 void TMainFormer::createButtons()
@@ -108,16 +124,17 @@ void TMainFormer::createButtons()
     ColorSpeedButton1 = new TColorSpeedButton(this);
     ColorSpeedButton1->setGeometry(415, 216, 25, 25);
     ColorSpeedButton1->setGlyph(plannerpictures::clearDay());
-    ColorSpeedButton1->setHint(QStringLiteral("Clear day Entries"));
+    ColorSpeedButton1->setHint(tr("Clear day Entries"));
     SpeedButton3 = speedButton(this, QRect(440, 216, 25, 25), plannerpictures::refresh());
-    SpeedButton3->setToolTip(QStringLiteral("Refresh"));
+    SpeedButton3->setToolTip(tr("Refresh"));
+    SpeedButton3->setAccessibleName(SpeedButton3->toolTip());
     TodayBtn = new TColorBitBtn(this);
     TodayBtn->setGeometry(472, 216, 49, 25);
-    TodayBtn->setText(QStringLiteral("&Today"));
-    TodayBtn->setHint(QStringLiteral("Jump to Today's date"));
-    EnterBtn = new QPushButton(QStringLiteral("&Enter"), this);
+    TodayBtn->setText(tr("&Today"));
+    TodayBtn->setHint(tr("Jump to Today's date"));
+    EnterBtn = new QPushButton(tr("&Enter"), this);
     EnterBtn->setGeometry(528, 216, 49, 25);
-    EnterBtn->setToolTip(QStringLiteral("valid the identification"));
+    EnterBtn->setToolTip(tr("valid the identification"));
     EnterBtn->setDefault(true);
 }
 
@@ -130,16 +147,22 @@ void TMainFormer::createViews()
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
     TreeView1->setIndentation(19);
+    TreeView1->setAccessibleName(tr("Planned Days"));
     TreeView1->setUniformRowHeights(true);
     auto *dates = new DateTreeModel(TreeView1);
     dates->setImages(ImageList1);
-    dates->fill(QStringLiteral("User"), 2, nullptr);  // the placeholder until the first fill
+    dates->fill(tr("User"), 2, nullptr);  // the placeholder until the first fill
     TreeView1->setModel(dates);
 
     ListView1 = new QTreeView(Panel3);
     ListView1->setGeometry(153, 2, 425, 172);
+    ListView1->setAccessibleName(tr("Activities"));
     ListView1->setModel(new ActivityListModel(ListView1));
-    const int widths[] = {220, 60, 60, 65};
+    int widths[] = {220, 60, 60, 65};
+    // The Date column is as wide as the locale's longest date needs; Activity gives the room.
+    const int dateWidth = std::max(widths[1], widestShortDate(ListView1->fontMetrics()) + 12);
+    widths[0] -= dateWidth - widths[1];
+    widths[1] = dateWidth;
     for (int i = 0; i < 4; ++i)
         ListView1->setColumnWidth(i, widths[i]);
     ListView1->setRootIsDecorated(false);
@@ -148,6 +171,8 @@ void TMainFormer::createViews()
     ListView1->setIconSize(QSize(32, 16));
     ListView1->setSortingEnabled(true);
     ListView1->sortByColumn(0, Qt::AscendingOrder);
+    // The rows stay in order of their Activity; a header click does not sort by another column.
+    ListView1->header()->setSectionsClickable(false);
 
     Splitter1 = new TSplitter(Panel3);
     Splitter1->setGeometry(150, 2, 5, 172);
@@ -159,6 +184,7 @@ void TMainFormer::FormCreate()
     showDayCaption();
     Planning1 = new TPlanning(this, createdIn_, createdOn_);
     Planning1->move(2, 2);
+    Planning1->setAccessibleName(tr("Day Plan"));
     Planning1->setAuthentication(true);
     Planning1->setEnabled(false);
     Planning1->setTreeView(TreeView1);
@@ -319,7 +345,7 @@ void TMainFormer::EnterBtnClick()
         Planning1->setEnabled(false);
         Edit2->clear();
         if (!failedByError)
-            dialogs().message(nullptr, QStringLiteral("Bad Password !"), QStringLiteral("Information"),
+            dialogs().message(nullptr, tr("Bad Password !"), tr("Information"),
                               BoxIcon::Information);
         // A user whose day file cannot be read is not let in: the grid gets back the day of
         // the user it had (saved above), and its store was never replaced, so nothing of

@@ -12,9 +12,12 @@
 #include "platform/guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -23,11 +26,19 @@
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
     {
-        editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A plain line edit: the default one widens with its text over the next cells.
+        auto *line = new QLineEdit(parent);
+        line->setFrame(false);
+        editor = line;
         return editor;
+    }
+    void updateEditorGeometry(QWidget *e, const QStyleOptionViewItem &option,
+                              const QModelIndex &) const override
+    {
+        e->setGeometry(option.rect);
     }
     mutable QPointer<QWidget> editor;
 };
@@ -38,8 +49,11 @@ constexpr int kRows = 13;
 
 QStringList defaultColumnTitles()
 {
-    return {QStringLiteral(" Hour"), QStringLiteral(" Meetings"), QStringLiteral(" Tasks"),
-            QStringLiteral(" Projects"), QStringLiteral(" Phone")};
+    return {QCoreApplication::translate("TPlanning", " Hour"),
+            QCoreApplication::translate("TPlanning", " Meetings"),
+            QCoreApplication::translate("TPlanning", " Tasks"),
+            QCoreApplication::translate("TPlanning", " Projects"),
+            QCoreApplication::translate("TPlanning", " Phone")};
 }
 
 QStringList defaultRowTitles()
@@ -52,7 +66,7 @@ QStringList defaultRowTitles()
 
 [[noreturn]] void dateError()
 {
-    throw AppError(QStringLiteral("Invalid argument to date encode"));
+    throw AppError(QCoreApplication::translate("TPlanning", "Invalid argument to date encode"));
 }
 }  // namespace
 
@@ -94,7 +108,9 @@ void TPlanning::setupGrid()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette p = palette();
+    // The cells wear the desktop's note colours, the titles its button colours.
     p.setColor(QPalette::Base, QPalette().color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, QPalette().color(QPalette::ToolTipText));
     setPalette(p);
     setItemDelegate(delegate_);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -106,6 +122,7 @@ void TPlanning::setupGrid()
                 // Title cells: drawn like the fixed cells of a grid, never edited.
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(QPalette().color(QPalette::Button));
+                item->setForeground(QPalette().color(QPalette::ButtonText));
             }
             setItem(r, c, item);
         }

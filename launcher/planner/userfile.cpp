@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 const QString UserFile::kSection = QStringLiteral("Pass");
@@ -248,6 +249,6 @@ void UserFile::save(const QString &path) const
     try {
         saveFileWhole(path, toBytes(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } catch (const AppError &) {
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+        throw AppError(QCoreApplication::translate("AppError", "Unable to write to %1").arg(path));
     }
 }

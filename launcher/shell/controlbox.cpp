@@ -69,6 +69,9 @@ void TForm1::createClockPanel()
     TickingClock1->setHandLengths(19, 24, 25);
     TickingClock1->setSecondPen(Qt::white);
     TickingClock1->setHandFill(Qt::yellow);
+    TickingClock1->setFocusPolicy(Qt::StrongFocus);
+    TickingClock1->setAccessibleName(tr("Clock"));
+    TickingClock1->setAccessibleDescription(tr("Shows or hides the buttons"));
     connect(TickingClock1, &TTickingClock::clicked, this, guard(this, [this] { Panel1Click(); }));
 }
 
@@ -79,45 +82,47 @@ void TForm1::createButtonPanel()
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fillBackground(Panel2, palette().color(QPalette::Button));
 
-    auto make = [this](const char *name, QRect r, const char *hint, const QColor &face,
+    auto make = [this](const char *name, QRect r, const QString &hint, const QColor &face,
                        const std::function<void()> &handler) {
         auto *b = new TColorSpeedButton(Panel2);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(r);
-        b->setHint(QLatin1String(hint));
+        b->setHint(hint);
         b->setFaceColor(face);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
         connect(b, &QAbstractButton::clicked, this, guard(this, handler));
         return b;
     };
     const QColor face = palette().color(QPalette::Button);
-    ColorSpeedButton1 = make("ColorSpeedButton1", {3, 2, 30, 22}, "Alarm", face,
+    ColorSpeedButton1 = make("ColorSpeedButton1", {3, 2, 30, 22}, tr("Alarm"), face,
                              [this] { collapseAndShow(&WindowSet::Alarm1); });
     ColorSpeedButton1->setGlyph(pictures::alarmBell());
     ColorSpeedButton1->setDisabledGlyph(pictures::disabledLook(pictures::alarmBell()));
-    ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, "Main Screen",
+    ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, tr("Main Screen"),
                              QColor(0, 128, 128), [this] { collapseAndShow(&WindowSet::MainForm); });
     ColorSpeedButton3->setGlyph(pictures::mainScreen());
     ColorSpeedButton3->setLayout(TColorSpeedButton::Layout::GlyphBottom);
-    ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, "Planner", face,
+    ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, tr("Planner"), face,
                              [this] { collapseAndShow(&WindowSet::MainFormer); });
     ColorSpeedButton5->setGlyph(pictures::plannerCalendar());
     ColorSpeedButton5->setDisabledGlyph(pictures::disabledLook(pictures::plannerCalendar()));
-    ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, "Screen Blanker", Qt::black,
+    ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, tr("Screen Blanker"), Qt::black,
                              [this] { collapseAndShow(&WindowSet::Form3); });
-    ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, "Jotterly", Qt::yellow,
+    ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, tr("Jotterly"), Qt::yellow,
                              [this] { ColorSpeedButton4Click(); });
 }
 
 void TForm1::createContextMenu()
 {
     PopupMenu1 = new QMenu(this);
-    AlwaysonTop1 = PopupMenu1->addAction(QStringLiteral("Always on Top"));
+    AlwaysonTop1 = PopupMenu1->addAction(tr("Always on Top"));
     AlwaysonTop1->setCheckable(true);
     AlwaysonTop1->setChecked(true);
     connect(AlwaysonTop1, &QAction::triggered, this, guard(this, [this] { AlwaysonTop1Click(); }));
-    A1 = PopupMenu1->addAction(QStringLiteral("About"));
+    A1 = PopupMenu1->addAction(tr("About"));
     connect(A1, &QAction::triggered, this, guard(this, [this] { A1Click(); }));
-    Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Exit1 = PopupMenu1->addAction(tr("Exit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
 }
 
@@ -132,7 +137,7 @@ void TForm1::FormCreate()
 {
     const QSize screen = screeninfo::size();
     if (screen.width() < 800 || screen.height() < 600) {
-        if (appMessageBox(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."),
+        if (appMessageBox(tr("Quorvel Start needs Screen Mode to be 800x600."),
                           QStringLiteral("Quorvel Start"))
             == 1)
             requestProgramEnd();
@@ -196,8 +201,8 @@ void TForm1::ColorSpeedButton4Click()
             return;
         }
     }
-    appMessageBox(QStringLiteral("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
-                  QStringLiteral("Quorvel Start, Reporting!"), this);
+    appMessageBox(tr("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
+                  tr("Quorvel Start, Reporting!"), this);
 }
 
 bool TForm1::alwaysOnTop() const
@@ -242,8 +247,22 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     PopupMenu1->popup(e->globalPos());
 }
 
+bool TForm1::event(QEvent *e)
+{
+    // The keyboard starts at the clock whenever the box becomes the active window.
+    if (e->type() == QEvent::WindowActivate)
+        TickingClock1->setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(e);
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
+    // Tabbing onto a button of the narrow box widens it, so the focus is never out of sight.
+    if (e->type() == QEvent::FocusIn && watched->parent() == Panel2 && !expanded_) {
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
+            guarded([this] { Panel1Click(); }, this);
+    }
     // A click on the clock panel's margin toggles as a click on the clock does.
     // A disabled box (the alarm dialog or the about box is up) takes no clicks: the
     // filter sees them all the same, so it asks.

@@ -41,6 +41,7 @@ public:
     void savePosition();  // what "Exit" stores of the box's place; raises AppError
 
 protected:
+    bool event(QEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;

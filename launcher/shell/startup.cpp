@@ -18,6 +18,7 @@
 #include "platform/justone.h"
 #include "platform/programicon.h"
 #include "platform/qtdialogs.h"
+#include "platform/translations.h"
 #include "platform/sessionend.h"
 #include "platform/x11choice.h"
 
@@ -99,6 +100,7 @@ int runLauncher(int argc, char **argv)
     QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
     installQtDialogs();
+    installTranslations(QStringLiteral("quorvelstart"));
 
     TJustOne32 JustOne321(lockName());
     if (!JustOne321.isFirst()) {

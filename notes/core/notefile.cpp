@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,7 +24,7 @@ bool loadNote(const QString &path, QTextDocument *doc, const RtfProgress &progre
     } else {
         read = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            throw AppError(QStringLiteral("Failed to Load Stream"));
+            throw AppError(QCoreApplication::translate("AppError", "Failed to Load Stream"));
         bytes = read;
     }
     // Loading is not an edit: no undo history for it, and the editor lays the text out

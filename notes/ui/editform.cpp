@@ -62,11 +62,14 @@ void TEditForm::createEditor()
 {
     Editor = new QTextEdit(this);
     Editor->setObjectName(QStringLiteral("Editor"));
+    Editor->setAccessibleName(tr("Note Text"));
     Editor->setFrameShape(QFrame::NoFrame);
     Editor->setFont(font());
     Editor->document()->setDefaultFont(font());
     QPalette page = Editor->palette();
+    // A yellow page: its text is black whatever the desktop's colours.
     page.setColor(QPalette::Base, QColor(255, 255, 0));
+    page.setColor(QPalette::Text, Qt::black);
     Editor->setPalette(page);
     Editor->setLineWrapMode(QTextEdit::WidgetWidth);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -103,63 +106,63 @@ QAction *TEditForm::item(QMenu *menu, const QString &text, void (TEditForm::*han
 
 void TEditForm::createFileMenu()
 {
-    File1 = new QMenu(QStringLiteral("&File"), this);
-    New1 = File1->addAction(QStringLiteral("&New"));
+    File1 = new QMenu(tr("&File"), this);
+    New1 = File1->addAction(tr("&New"));
     connect(New1, &QAction::triggered, frame_, guard(this, [this] { frame_->New1Click(); }));
-    Open1 = File1->addAction(QStringLiteral("&Open..."));
+    Open1 = File1->addAction(tr("&Open..."));
     connect(Open1, &QAction::triggered, frame_, guard(this, [this] { frame_->Open1Click(); }));
-    Close1 = item(File1, QStringLiteral("&Close"), &TEditForm::Close1Click);
-    Save1 = item(File1, QStringLiteral("&Save"), &TEditForm::Save1Click);
-    Saveas1 = item(File1, QStringLiteral("Save &as..."), &TEditForm::Saveas1Click);
-    Print1 = item(File1, QStringLiteral("&Print"), &TEditForm::Print1Click);
-    Printersetup1 = item(File1, QStringLiteral("Printer setup..."), &TEditForm::Printersetup1Click);
+    Close1 = item(File1, tr("&Close"), &TEditForm::Close1Click);
+    Save1 = item(File1, tr("&Save"), &TEditForm::Save1Click);
+    Saveas1 = item(File1, tr("Save &as..."), &TEditForm::Saveas1Click);
+    Print1 = item(File1, tr("&Print"), &TEditForm::Print1Click);
+    Printersetup1 = item(File1, tr("Printer setup..."), &TEditForm::Printersetup1Click);
     File1->addSeparator();
-    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1 = File1->addAction(tr("E&xit"));
     connect(Exit1, &QAction::triggered, frame_, guard(this, [this] { frame_->Exit1Click(); }));
 }
 
 void TEditForm::createEditMenu()
 {
-    Edit1 = new QMenu(QStringLiteral("&Edit"), this);
-    Cut1 = item(Edit1, QStringLiteral("Cu&t"), &TEditForm::Cut1Click);
+    Edit1 = new QMenu(tr("&Edit"), this);
+    Cut1 = item(Edit1, tr("Cu&t"), &TEditForm::Cut1Click);
     Cut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy1 = item(Edit1, QStringLiteral("&Copy"), &TEditForm::Copy1Click);
+    Copy1 = item(Edit1, tr("&Copy"), &TEditForm::Copy1Click);
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = item(Edit1, QStringLiteral("&Paste"), &TEditForm::Paste1Click);
+    Paste1 = item(Edit1, tr("&Paste"), &TEditForm::Paste1Click);
     Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    Delete1 = item(Edit1, QStringLiteral("De&lete"), &TEditForm::Delete1Click);
+    Delete1 = item(Edit1, tr("De&lete"), &TEditForm::Delete1Click);
     Delete1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     Edit1->addSeparator();
-    Selectall1 = item(Edit1, QStringLiteral("Select &all"), &TEditForm::Selectall1Click);
+    Selectall1 = item(Edit1, tr("Select &all"), &TEditForm::Selectall1Click);
     Selectall1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(Edit1, &QMenu::aboutToShow, this, guard(this, [this] { Edit1Click(); }));
 }
 
 void TEditForm::createCharacterMenu()
 {
-    Character1 = new QMenu(QStringLiteral("&Character"), this);
-    Left1 = Character1->addAction(QStringLiteral("&Left"));
-    Right1 = Character1->addAction(QStringLiteral("&Right"));
-    Center1 = Character1->addAction(QStringLiteral("&Center"));
+    Character1 = new QMenu(tr("&Character"), this);
+    Left1 = Character1->addAction(tr("&Left"));
+    Right1 = Character1->addAction(tr("&Right"));
+    Center1 = Character1->addAction(tr("&Center"));
     for (QAction *a : {Left1, Right1, Center1}) {
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, guard(this, [this, a] { AlignClick(a); }));
     }
     Left1->setChecked(true);
     Character1->addSeparator();
-    Wordwrap1 = item(Character1, QStringLiteral("&Word wrap"), &TEditForm::Wordwrap1Click);
+    Wordwrap1 = item(Character1, tr("&Word wrap"), &TEditForm::Wordwrap1Click);
     Wordwrap1->setCheckable(true);
     Wordwrap1->setChecked(true);
     Character1->addSeparator();
-    Font1 = item(Character1, QStringLiteral("&Font..."), &TEditForm::Font1Click);
+    Font1 = item(Character1, tr("&Font..."), &TEditForm::Font1Click);
 }
 
 void TEditForm::createPopupMenu()
 {
     PopupMenu1 = new QMenu(this);
-    Cut2 = item(PopupMenu1, QStringLiteral("Cu&t"), &TEditForm::Cut1Click);
-    Copy2 = item(PopupMenu1, QStringLiteral("&Copy"), &TEditForm::Copy1Click);
-    Paste2 = item(PopupMenu1, QStringLiteral("&Paste"), &TEditForm::Paste1Click);
+    Cut2 = item(PopupMenu1, tr("Cu&t"), &TEditForm::Cut1Click);
+    Copy2 = item(PopupMenu1, tr("&Copy"), &TEditForm::Copy1Click);
+    Paste2 = item(PopupMenu1, tr("&Paste"), &TEditForm::Paste1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, guard(this, [this] { Edit1Click(); }));
 }
 
@@ -251,7 +254,7 @@ bool TEditForm::FormCloseQuery()
         area->setActiveSubWindow(this);
     }
     const BoxButton answer = dialogs().question(
-        this, QStringLiteral("Save changes to %1?").arg(fileName_), QStringLiteral("Confirm"));
+        this, tr("Save changes to %1?").arg(fileName_), tr("Confirm"));
     if (answer == BoxButton::Cancel)
         return false;
     if (answer == BoxButton::Yes) {
@@ -300,7 +303,7 @@ bool TEditForm::writeTo(const QString &path)
 void TEditForm::Saveas1Click()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Save As");
+    request.title = tr("Save As");
     request.filter = QString::fromLatin1(kNoteFilter);
     request.fileName = fileName_;
     request.mustExist = true;  // saving replaces an existing file

@@ -43,25 +43,25 @@ void TFrameForm::FormCreate()
 
 void TFrameForm::createMenus()
 {
-    File1 = new QMenu(QStringLiteral("&File"), this);
-    New1 = File1->addAction(QStringLiteral("&New"));
+    File1 = new QMenu(tr("&File"), this);
+    New1 = File1->addAction(tr("&New"));
     connect(New1, &QAction::triggered, this, guard(this, [this] { New1Click(); }));
-    Open1 = File1->addAction(QStringLiteral("&Open..."));
+    Open1 = File1->addAction(tr("&Open..."));
     connect(Open1, &QAction::triggered, this, guard(this, [this] { Open1Click(); }));
     File1->addSeparator();
-    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1 = File1->addAction(tr("E&xit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
 
-    Window1 = new QMenu(QStringLiteral("&Window"), this);
-    Tile1 = Window1->addAction(QStringLiteral("&Tile"));
+    Window1 = new QMenu(tr("&Window"), this);
+    Tile1 = Window1->addAction(tr("&Tile"));
     connect(Tile1, &QAction::triggered, this, guard(this, [this] { Tile1Click(); }));
-    Cascade1 = Window1->addAction(QStringLiteral("&Cascade"));
+    Cascade1 = Window1->addAction(tr("&Cascade"));
     connect(Cascade1, &QAction::triggered, this, guard(this, [this] { Cascade1Click(); }));
-    Arrangeicons1 = Window1->addAction(QStringLiteral("&Arrange icons"));
+    Arrangeicons1 = Window1->addAction(tr("&Arrange icons"));
     connect(Arrangeicons1, &QAction::triggered, this, guard(this, [this] { Arrangeicons1Click(); }));
     connect(Window1, &QMenu::aboutToShow, this, guard(this, [this] { fillWindowMenu(); }));
 
-    About1 = new QAction(QStringLiteral("About"), this);
+    About1 = new QAction(tr("About"), this);
     connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
 
     connect(ClientArea, &QMdiArea::subWindowActivated, this, [this] { mergeMenus(); });
@@ -140,7 +140,7 @@ TEditForm *TFrameForm::New1Click()
 void TFrameForm::Open1Click()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open");
+    request.title = tr("Open");
     request.filter = QString::fromLatin1(kNoteFilter);
     request.folder = openFolder_;
     request.fileName = openName_;

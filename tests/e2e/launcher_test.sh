@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The launcher end to end: the control box appears collapsed, widens on a click on
 # its clock, opens the full-screen main screen with the menu drawn; a second start
-# ends at once while the first runs on, a start on another display does not; a screen
-# below 800 x 600 ends the launcher after its message.
+# ends at once while the first runs on, a start on another display does not; the keyboard
+# alone does the same; a screen below 800 x 600 ends the launcher after its message.
 source "$(dirname "$0")/lib.sh"
 
 # pixel X Y: prints the colour of one screen pixel as "r,g,b".
@@ -60,6 +60,22 @@ click_at "$screen" 785 16
 wait_window "Quorvel StratControl Box" >/dev/null || fail "X did not bring the control box back"
 pass "X closes the main screen and shows the control box"
 kill "$first"
+
+# The keyboard alone: the active box starts at its clock; Tab, Tab reaches the Main
+# Screen button, Enter presses it, Escape leaves the main screen again.
+start_x 1024 768
+start_wm
+start_launcher
+keyboard=$LAUNCHER_PID
+xdotool windowactivate --sync "$BOX" || fail "the control box could not be activated"
+xdotool key --delay 150 Tab Tab Return
+wait_window " Quorvel Start" >/dev/null || fail "Tab, Tab, Enter on the box did not open the main screen"
+sleep 0.5
+xdotool key Escape
+wait_window "Quorvel StratControl Box" >/dev/null || fail "Escape did not leave the main screen"
+wait_gone " Quorvel Start" || fail "the main screen stayed after Escape"
+pass "the keyboard alone opens the main screen from the box and leaves it"
+kill "$keyboard"
 
 start_x 799 600
 start_wm

@@ -7,6 +7,7 @@
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"
+#include "tests/support/windowchecks.h"
 
 #include <QMdiArea>
 #include <QMenuBar>
@@ -56,6 +57,29 @@ TEST_F(FrameFormTest, StartsEmptyCentredWithItsTitle)
     EXPECT_EQ(frame->size(), QSize(285, 227));
     EXPECT_EQ(frame->pos(), QPoint((1024 - 285) / 2, (768 - 227) / 2));
     EXPECT_TRUE(frame->notes().isEmpty());
+}
+
+TEST_F(FrameFormTest, EveryControlHasAName)
+{
+    EXPECT_EQ(unnamedControls(frame.get()).join(u", "_qs).toStdString(), "");
+    frame->New1Click();
+    settle();
+    EXPECT_EQ(unnamedControls(frame.get()).join(u", "_qs).toStdString(), "");
+}
+
+TEST_F(FrameFormTest, NotesStayReadableUnderLightAndDarkPalettes)
+{
+    const QPalette desktop = QApplication::palette();
+    for (const QPalette &palette : {lightPalette(), darkPalette()}) {
+        QApplication::setPalette(palette);
+        TFrameForm other;
+        other.show();
+        TEditForm *note = other.New1Click();
+        EXPECT_EQ(lowContrastTexts(&other).join(u"\n"_qs).toStdString(), "");
+        EXPECT_EQ(note->Editor->palette().color(QPalette::Base), QColor(255, 255, 0));
+        note->Editor->document()->setModified(false);
+    }
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(FrameFormTest, MenuBarMergesTheNoteMenusWhileANoteExists)

@@ -177,16 +177,21 @@ TEST_F(AlarmDialog, ATimeAlreadyPastRingsTomorrow)
 
 TEST_F(AlarmDialog, ControlBoxIsDisabledWhileShownAndTheCloseBoxChangesNothingElse)
 {
-    arm(QStringLiteral("first"), 6, 0);
-    setTime(QStringLiteral("second"), 9, 15);
-    EXPECT_FALSE(controlBox.isEnabled());
+    // The title bar's close box, and Escape as its keyboard form.
+    const std::function<void()> closings[] = {[this] { dialog.close(); },
+                                              [this] { QTest::keyClick(dialog.Edit1, Qt::Key_Escape); }};
+    for (const auto &closeIt : closings) {
+        arm(QStringLiteral("first"), 6, 0);
+        setTime(QStringLiteral("second"), 9, 15);
+        EXPECT_FALSE(controlBox.isEnabled());
 
-    dialog.close();  // the title bar's close box
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(controlBox.isEnabled());
-    EXPECT_TRUE(alarm.Active());
-    EXPECT_EQ(alarmMessage(), QStringLiteral("first"));
-    EXPECT_EQ(alarm.SetHour(), 9) << "the arrows' change stays";
+        closeIt();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(controlBox.isEnabled());
+        EXPECT_TRUE(alarm.Active());
+        EXPECT_EQ(alarmMessage(), QStringLiteral("first"));
+        EXPECT_EQ(alarm.SetHour(), 9) << "the arrows' change stays";
+    }
 
     dialog.show();  // the fields keep their contents
     EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("second"));

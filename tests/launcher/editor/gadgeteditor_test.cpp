@@ -139,6 +139,25 @@ TEST_F(Editor, IsAFixedToolWindowWithTheControlsInPlace)
     EXPECT_EQ(radio(6)->pos(), QPoint(28, 68));
 }
 
+TEST_F(Editor, ButtonsTakeTheKeyboardAndEscapeCloses)
+{
+    open(1);
+    for (const char *name : {"ColorSpeedButton5", "ColorSpeedButton1", "ColorSpeedButton2",
+                             "ColorSpeedButton6", "ColorSpeedButton4", "ColorSpeedButton7"})
+        EXPECT_EQ(part(name)->focusPolicy(), Qt::TabFocus) << name;
+    EXPECT_EQ(preview()->focusPolicy(), Qt::NoFocus) << "the preview is for show only";
+
+    boxes.answer(QColor(Qt::red));
+    part("ColorSpeedButton1")->setFocus();
+    QTest::keyClick(part("ColorSpeedButton1"), Qt::Key_Space);
+    EXPECT_EQ(preview()->faceColor(), QColor(Qt::red));
+
+    mainScreen.setEnabled(false);
+    QTest::keyClick(edit(1), Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(mainScreen.isEnabled());
+}
+
 TEST_F(Editor, BelongsToTheMainScreenAndOpensWithAFlatSaveButton)
 {
     open(1);

@@ -83,6 +83,9 @@ TEST_F(MainScreen, DrawsTheStartMenuFullScreen)
     EXPECT_EQ(screen->gadget(2)->layout(), TColorSpeedButton::Layout::GlyphRight);
     // Column 3 starts at 417, row 14 lies at 56 + 13 * 34.
     EXPECT_EQ(screen->gadget(42)->geometry(), QRect(417, 498, 161, 33));
+    // A screen reader says the caption and the column.
+    EXPECT_EQ(screen->gadget(20)->accessibleName(), QStringLiteral("G20"));
+    EXPECT_EQ(screen->gadget(20)->accessibleDescription(), QStringLiteral("Column 2: Title 2"));
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
@@ -195,6 +198,55 @@ TEST_F(MainScreen, EveryWayOfClosingShowsTheControlBoxAgain)
         EXPECT_TRUE(box.isVisible());
         EXPECT_FALSE(screen->isVisible());
     }
+}
+
+TEST_F(MainScreen, KeyboardMovesAmongTheGadgetsAndActsAsTheMouseDoes)
+{
+    MenuFixture other;
+    other.line(450, "Other menu");
+    const QString otherPath = dir.write(QStringLiteral("other.ini"), other.bytes());
+    auto screen = startWith(MenuFixture()
+                                .set(16, MenuTable::StartMode, "Menu")
+                                .set(16, MenuTable::FilesPath, otherPath.toUtf8()));
+    QWidget editor, box;
+    windowSet().Form2 = &editor;
+    windowSet().Form1 = &box;
+    screen->show();
+    ASSERT_EQ(screen->focusWidget(), screen->gadget(1));
+    auto press = [&](Qt::Key key) { QTest::keyClick(screen->focusWidget(), key); };
+    auto focused = [&] {
+        for (int n = 1; n <= 56; ++n)
+            if (screen->gadget(n)->hasFocus() || screen->focusWidget() == screen->gadget(n))
+                return n;
+        return 0;
+    };
+
+    // Column by column, stopping at the menu's edges.
+    const struct {
+        Qt::Key key;
+        int from, to;
+    } moves[] = {{Qt::Key_Up, 1, 1},     {Qt::Key_Left, 1, 1},   {Qt::Key_Down, 1, 2},
+                 {Qt::Key_Right, 2, 16}, {Qt::Key_Left, 16, 2},  {Qt::Key_Down, 14, 15},
+                 {Qt::Key_Up, 15, 14},   {Qt::Key_Right, 43, 43}, {Qt::Key_Down, 56, 56}};
+    for (const auto &m : moves) {
+        screen->gadget(m.from)->setFocus();
+        press(m.key);
+        EXPECT_EQ(focused(), m.to) << "key " << m.key << " from " << m.from;
+    }
+    EXPECT_EQ(editstate::editKeyFlag(), 0) << "moving is no key held for a click";
+
+    // F2 is the keyboard's click with a key held; Enter the plain click.
+    screen->gadget(20)->setFocus();
+    press(Qt::Key_F2);
+    EXPECT_EQ(editstate::editedGadgetNumber(), 20);
+    EXPECT_TRUE(editor.isVisible());
+    screen->gadget(16)->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(screen->titlePanel(1)->text(), QStringLiteral("Other menu"));
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(screen->isVisible());
 }
 
 TEST_F(MainScreen, RunGadgetStepsBackToTheControlBox)

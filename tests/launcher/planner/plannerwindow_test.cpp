@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 #include <QItemSelectionModel>
 #include <QToolButton>
@@ -342,3 +344,58 @@ TEST_F(PlannerWindowTest, EnterPressesTheFocusedButtonElseEnter)
 }
 
 }  // namespace
+
+TEST_F(PlannerWindowTest, CalendarListAndCellEditorFitInEnglishAndGerman)
+{
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        TMainFormer planner;
+        planner.show();
+        planner.Cald->setDate(QDate(2026, 5, 1));  // a month that spans six weeks
+
+        // Every day and day name lies whole in the calendar's box.
+        auto *days = planner.Cald->findChild<QTableView *>();
+        ASSERT_NE(days, nullptr);
+        const QFontMetrics fm(days->font());
+        const QRect box = days->viewport()->rect();
+        for (int r = 0; r < days->model()->rowCount(); ++r)
+            for (int c = 0; c < days->model()->columnCount(); ++c) {
+                const QModelIndex i = days->model()->index(r, c);
+                const QRect cell = days->visualRect(i);
+                const QString text = i.data().toString();
+                EXPECT_TRUE(box.contains(cell)) << r << "," << c;
+                EXPECT_LE(fm.horizontalAdvance(text) + 6, cell.width()) << text.toStdString();
+                EXPECT_LE(fm.height(), cell.height()) << text.toStdString();
+            }
+        // A click on a day of the sixth week picks it without scrolling the table.
+        const QModelIndex last = days->model()->index(6, 6);
+        const QRect first = days->visualRect(days->model()->index(1, 0));
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(last).center());
+        EXPECT_EQ(planner.Cald->date(), QDate(2026, 6, 6));
+        EXPECT_EQ(days->visualRect(days->model()->index(1, 0)), first);
+
+        // The list's Date column holds a whole date; its header does not re-sort the list.
+        const QFontMetrics listFm(planner.ListView1->font());
+        EXPECT_GE(planner.ListView1->columnWidth(1),
+                  listFm.horizontalAdvance(locale.toString(QDate(2026, 12, 17), QLocale::ShortFormat)));
+        EXPECT_EQ(planner.ListView1->columnWidth(0) + planner.ListView1->columnWidth(1), 220 + 60)
+            << "Activity gives the room";
+        auto *header = planner.ListView1->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        EXPECT_EQ(header->sortIndicatorSection(), 0);
+
+        // The cell editor keeps to its cell however long the text.
+        planner.Edit1->setText(QStringLiteral("Bob"));
+        planner.Edit2->setText(QStringLiteral("pw"));
+        planner.EnterBtn->click();
+        planner.Planning1->setCurrentCell(2, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *editor = planner.Planning1->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("A rather long text for one cell"));
+        EXPECT_LE(editor->width(), planner.Planning1->columnWidth(1));
+    }
+}

@@ -70,6 +70,42 @@ TEST_F(ControlBox, ClockTogglesAndEveryButtonCollapsesFirst)
     EXPECT_FALSE(box.expanded());
 }
 
+TEST_F(ControlBox, KeyboardReachesTheClockAndTheFiveButtons)
+{
+    TForm1 box(prefs());
+    QWidget mainScreen;
+    windowSet().MainForm = &mainScreen;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QWidget *clock = box.focusWidget();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_STREQ(clock->metaObject()->className(), "TTickingClock");
+
+    QTest::keyClick(clock, Qt::Key_Space);
+    EXPECT_TRUE(box.expanded());
+    QTest::keyClick(clock, Qt::Key_Return);
+    EXPECT_FALSE(box.expanded());
+
+    // Tab goes round the clock and the buttons in reading order; the narrow box widens.
+    const int order[] = {1, 3, 5, 2, 4};
+    for (int n : order) {
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(box.focusWidget(), box.button(n));
+        EXPECT_TRUE(box.expanded());
+    }
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(box.focusWidget(), clock);
+
+    box.button(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box.button(3), Qt::Key_Enter);
+    EXPECT_TRUE(mainScreen.isVisible());
+    EXPECT_FALSE(box.expanded());
+    mainScreen.hide();
+    QTest::keyClick(box.button(3), Qt::Key_Space);
+    EXPECT_TRUE(mainScreen.isVisible());
+}
+
 TEST_F(ControlBox, HintsAreTheButtonNames)
 {
     TForm1 box(prefs());

@@ -1,0 +1,44 @@
+// The coloured button's looks: hovered and pressed faces on every colour, and the
+// bitmap pictures' transparent background.
+#include "platform/bitmap.h"
+#include "platform/colorspeedbutton.h"
+
+#include <QEnterEvent>
+#include <QImage>
+#include <gtest/gtest.h>
+
+TEST(ColorSpeedButton, HoveredAndPressedShowOnEveryFace)
+{
+    for (const QColor face : {QColor(Qt::black), QColor(Qt::yellow), QColor(0, 128, 128), QColor(Qt::white)}) {
+        TColorSpeedButton b;
+        b.resize(30, 22);
+        b.setFaceColor(face);
+        const QImage rest = b.grab().toImage();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&b, &enter);
+        const QImage hovered = b.grab().toImage();
+        b.setDown(true);
+        const QImage pressed = b.grab().toImage();
+        EXPECT_NE(hovered, rest) << face.name().toStdString();
+        EXPECT_NE(pressed, rest) << face.name().toStdString();
+        EXPECT_NE(pressed, hovered) << face.name().toStdString();
+    }
+}
+
+TEST(ColorSpeedButton, BitmapBackgroundIsTheBottomLeftColour)
+{
+    QImage bmp(4, 3, QImage::Format_RGB32);
+    bmp.fill(QColor(192, 192, 192));
+    bmp.setPixelColor(1, 1, Qt::red);
+    bmp.setPixelColor(2, 1, QColor(192, 192, 191));  // close is not the same
+    const QImage out = withTransparentBackground(bmp);
+    EXPECT_EQ(out.pixelColor(0, 2).alpha(), 0);
+    EXPECT_EQ(out.pixelColor(3, 0).alpha(), 0);
+    EXPECT_EQ(out.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(out.pixelColor(2, 1), QColor(192, 192, 191));
+
+    bmp.setPixelColor(0, 2, Qt::red);  // now red is the background and grey the picture
+    const QImage swapped = withTransparentBackground(bmp);
+    EXPECT_EQ(swapped.pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(swapped.pixelColor(3, 0), QColor(192, 192, 192));
+}

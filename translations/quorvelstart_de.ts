@@ -1,0 +1,682 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ActivateGadget</name>
+    <message>
+        <source>Quorvel Start, Reporting!</source>
+        <translation>Quorvel Start meldet!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation type="vanished">Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="vanished">Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation type="vanished">E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>I Can`t find the Exe File, Please Check Full Path!</source>
+        <translation>Ich finde die Programmdatei nicht, bitte den vollen Pfad prüfen!</translation>
+    </message>
+    <message>
+        <source>I Can`t find the ini File, Please Check Full Path!</source>
+        <translation>Ich finde die ini-Datei nicht, bitte den vollen Pfad prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ungültiges Argument für die Datumskodierung</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' ist kein gültiger Ganzzahlwert</translation>
+    </message>
+    <message>
+        <source>No random source for the password record</source>
+        <translation>Keine Zufallsquelle für den Kennwortdatensatz</translation>
+    </message>
+    <message>
+        <source>The password could not be hashed</source>
+        <translation>Das Kennwort konnte nicht gehasht werden</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid date</source>
+        <translation>'%1' ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Kann nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsie</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>Schrift&amp;art:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>Schrifts&amp;til:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+</context>
+<context>
+    <name>LoadMenuFile</name>
+    <message>
+        <source>I Can`t find the ConFig File Check Full Path!</source>
+        <translation>Ich finde die Konfigurationsdatei nicht, vollen Pfad prüfen!</translation>
+    </message>
+    <message>
+        <source>Quorvel Start, Saying!</source>
+        <translation>Quorvel Start sagt!</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarm1</name>
+    <message>
+        <source>Quorvel Start Alarm Call.</source>
+        <translation>Quorvel Start Weckruf.</translation>
+    </message>
+    <message>
+        <source>Quorvel Start Alarm.</source>
+        <translation>Quorvel Start Wecker.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click to Set Alarm.</source>
+        <translation>Klicken, um den Wecker zu stellen.</translation>
+    </message>
+    <message>
+        <source>Enter Message.</source>
+        <translation>Nachricht eingeben.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel Alarm.</source>
+        <translation>Wecker abbrechen.</translation>
+    </message>
+    <message>
+        <source>Set Hour.</source>
+        <translation>Stunde stellen.</translation>
+    </message>
+    <message>
+        <source>Set Minute's.</source>
+        <translation>Minuten stellen.</translation>
+    </message>
+    <message>
+        <source>Message:-</source>
+        <translation>Nachricht:-</translation>
+    </message>
+    <message>
+        <source>24 Hour</source>
+        <translation>24 Std.</translation>
+    </message>
+    <message>
+        <source>59 Mins</source>
+        <translation>59 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Shows or hides the buttons</source>
+        <translation>Zeigt oder verbirgt die Knöpfe</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Main Screen</source>
+        <translation>Hauptbildschirm</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Screen Blanker</source>
+        <translation>Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>Jotterly</source>
+        <translation>Jotterly</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Quorvel Start needs Screen Mode to be 800x600.</source>
+        <translation>Quorvel Start braucht eine Bildschirmauflösung von 800x600.</translation>
+    </message>
+    <message>
+        <source>I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!</source>
+        <translation>Ich finde die Datei Jotterly.Exe nicht, sie sollte im selben Ordner wie QuorvelStart liegen.!</translation>
+    </message>
+    <message>
+        <source>Quorvel Start, Reporting!</source>
+        <translation>Quorvel Start meldet!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Quorvel Start Editor.</source>
+        <translation>Quorvel Start Editor.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Speichern/Schließen</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Colum Titles</source>
+        <translation>Spaltentitel</translation>
+    </message>
+    <message>
+        <source>Title of Column %1</source>
+        <translation>Titel der Spalte %1</translation>
+    </message>
+    <message>
+        <source>Gadget Name</source>
+        <translation>Gadget-Name</translation>
+    </message>
+    <message>
+        <source>Files Path</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <source>Graphic Path</source>
+        <translation>Grafikpfad</translation>
+    </message>
+    <message>
+        <source>Gadget Preview</source>
+        <translation>Gadget-Vorschau</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Schrift wählen</translation>
+    </message>
+    <message>
+        <source>Choose Program</source>
+        <translation>Programm wählen</translation>
+    </message>
+    <message>
+        <source>Choose Graphic</source>
+        <translation>Grafik wählen</translation>
+    </message>
+    <message>
+        <source> Graphic </source>
+        <translation> Grafik </translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source> Start Mode </source>
+        <translation> Startart </translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Don`t forget you can select Save As from the menu to create a NEW Menu..</source>
+        <translation>Nicht vergessen: Mit Speichern unter im Menü entsteht ein NEUES Menü..</translation>
+    </message>
+    <message>
+        <source>Save/Close... Clicking on this will save all changes to the Gadget and Close the Editor.</source>
+        <translation>Speichern/Schließen... Ein Klick hierauf speichert alle Änderungen am Gadget und schließt den Editor.</translation>
+    </message>
+    <message>
+        <source>These are the Titles of the four Colums above each colum of Gadgets.</source>
+        <translation>Das sind die Titel der vier Spalten über jeder Spalte von Gadgets.</translation>
+    </message>
+    <message>
+        <source>Click on this to bring up the Palette so you can select a Gadget Color.</source>
+        <translation>Hier klicken, um die Palette zu öffnen und eine Gadget-Farbe zu wählen.</translation>
+    </message>
+    <message>
+        <source>Click on this to bring up the Palette so you can select a Font Color.</source>
+        <translation>Hier klicken, um die Palette zu öffnen und eine Schriftfarbe zu wählen.</translation>
+    </message>
+    <message>
+        <source>Click this to Set the Graphic to be displayed on the Left.</source>
+        <translation>Hier klicken, damit die Grafik links angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Click this to Set the Graphic to be displayed on the Right.</source>
+        <translation>Hier klicken, damit die Grafik rechts angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Click this and No Graphic will be displayed on the Gadget.</source>
+        <translation>Hier klicken, dann zeigt das Gadget keine Grafik.</translation>
+    </message>
+    <message>
+        <source>This is where you type in the name to display on the Gadget.</source>
+        <translation>Hier tippen Sie den Namen ein, den das Gadget zeigt.</translation>
+    </message>
+    <message>
+        <source>This is Display ONLY off the full path where the program you want to Run.</source>
+        <translation>Zeigt NUR den vollen Pfad des Programms, das gestartet werden soll.</translation>
+    </message>
+    <message>
+        <source>This is Display ONLY off the full path where the Graphic you want to display on the Gadgets.</source>
+        <translation>Zeigt NUR den vollen Pfad der Grafik, die das Gadget zeigen soll.</translation>
+    </message>
+    <message>
+        <source>Click on this to bring up a File Requester to find an .exe program.</source>
+        <translation>Hier klicken, um ein Programm in einem Dateidialog zu suchen.</translation>
+    </message>
+    <message>
+        <source>Click on this to bring up a File Requester to find an .BMP Graphic.</source>
+        <translation>Hier klicken, um eine .BMP-Grafik in einem Dateidialog zu suchen.</translation>
+    </message>
+    <message>
+        <source>This Gadget is Show ONLY, to let you see what the Gadget will look like.</source>
+        <translation>Dieses Gadget dient NUR der Ansicht: So wird das Gadget aussehen.</translation>
+    </message>
+    <message>
+        <source>Click on this will bring up a Font Requester for you to select a Font.</source>
+        <translation>Ein Klick hierauf öffnet einen Schriftdialog zur Wahl der Schrift.</translation>
+    </message>
+    <message>
+        <source>Clicking this will set the Gadget so that when you click on it, it will Run the Program.</source>
+        <translation>Damit startet das Gadget beim Klick das Programm.</translation>
+    </message>
+    <message>
+        <source>Clicking this will set the Gadget so that when you click on it, it will Load another Menu in.</source>
+        <translation>Damit lädt das Gadget beim Klick ein anderes Menü.</translation>
+    </message>
+    <message>
+        <source>Clicking this will set the Gadget so that when you click on it Nothing will happen.</source>
+        <translation>Damit geschieht beim Klick auf das Gadget nichts.</translation>
+    </message>
+    <message>
+        <source>Exe files (*.exe)|*.exe|ini files (*.INI)|*.INI</source>
+        <translation>Programme (*.exe)|*.exe|ini-Dateien (*.INI)|*.INI</translation>
+    </message>
+    <message>
+        <source>|All files (*)|*</source>
+        <translation>|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
+        <source>BMP files (*.BMP)|*.BMP</source>
+        <translation>BMP-Dateien (*.BMP)|*.BMP</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Physical Memory Available</source>
+        <translation>Verfügbarer Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Memory In Use</source>
+        <translation>Speicher in Gebrauch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is.</source>
+        <translation>Frei zu nutzen und weiterzugeben, so wie es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Close Main Screen.</source>
+        <translation>Hauptbildschirm schließen.</translation>
+    </message>
+    <message>
+        <source>Gadget %1</source>
+        <translation>Gadget %1</translation>
+    </message>
+    <message>
+        <source> Quorvel Start - choose a gadget</source>
+        <translation> Quorvel Start - Gadget wählen</translation>
+    </message>
+    <message>
+        <source>Were off on a great strat here I can`t find the Main.ini?</source>
+        <translation>Das fängt ja gut an, ich finde die Main.ini nicht?</translation>
+    </message>
+    <message>
+        <source>Quorvel Start, Saying!</source>
+        <translation>Quorvel Start sagt!</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFormer</name>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>Voriger Monat</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Kennw.</translation>
+    </message>
+    <message>
+        <source>Clear day Entries</source>
+        <translation>Einträge des Tages löschen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Jump to Today's date</source>
+        <translation>Zum heutigen Datum springen</translation>
+    </message>
+    <message>
+        <source>&amp;Enter</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>valid the identification</source>
+        <translation>die Anmeldung prüfen</translation>
+    </message>
+    <message>
+        <source>Planned Days</source>
+        <translation>Geplante Tage</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Day Plan</source>
+        <translation>Tagesplan</translation>
+    </message>
+    <message>
+        <source>Bad Password !</source>
+        <translation>Falsches Kennwort !</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanning</name>
+    <message>
+        <source> Hour</source>
+        <translation> Stunde</translation>
+    </message>
+    <message>
+        <source> Meetings</source>
+        <translation> Termine</translation>
+    </message>
+    <message>
+        <source> Tasks</source>
+        <translation> Aufgaben</translation>
+    </message>
+    <message>
+        <source> Projects</source>
+        <translation> Projekte</translation>
+    </message>
+    <message>
+        <source> Phone</source>
+        <translation> Telefon</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ungültiges Argument für die Datumskodierung</translation>
+    </message>
+</context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>Up</source>
+        <translation>auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>ab</translation>
+    </message>
+</context>
+</TS>
