@@ -16,7 +16,8 @@
 
 int main(int argc, char **argv)
 {
-    const ProgramOptions options(QStringLiteral("Jotterly, the rich-text notes editor of Quorvel Start."),
+    const ProgramOptions options(QStringLiteral(
+                                     "Jotterly, the rich-text notes editor of Quorvel Start."),
                                  QStringLiteral("Notes to open (RTF or plain text)."));
     if (options.answered(argc, argv))
         return 0;

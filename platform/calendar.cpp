@@ -80,7 +80,8 @@ void TCalendar::fitText()
         const QFontMetrics fm(f);
         int widest = fm.horizontalAdvance(QStringLiteral("30"));
         for (int d = 1; d <= 7; ++d)
-            widest = std::max(widest, fm.horizontalAdvance(locale().dayName(d, QLocale::ShortFormat)));
+            widest = std::max(widest,
+                              fm.horizontalAdvance(locale().dayName(d, QLocale::ShortFormat)));
         if (widest + margins <= columnWidth && fm.height() <= rowHeight)
             break;
     }

@@ -140,7 +140,8 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
         const int picTop = r.top() + (r.height() - picSize.height()) / 2;
         if (layout_ == Layout::GlyphLeft) {
             picRect = QRect(left, picTop, picSize.width(), picSize.height());
-            textRect = QRect(left + picSize.width() + spacing, r.top(), textSize.width(), r.height());
+            textRect = QRect(left + picSize.width() + spacing, r.top(), textSize.width(),
+                             r.height());
         } else {
             textRect = QRect(left, r.top(), textSize.width(), r.height());
             picRect = QRect(left + textSize.width() + spacing, picTop, picSize.width(),

@@ -17,7 +17,8 @@ void setUp(QCommandLineParser &parser, const QString &description, const QString
     parser.addHelpOption();
     parser.addVersionOption();
     if (!filesHelp.isEmpty())
-        parser.addPositionalArgument(QStringLiteral("files"), filesHelp, QStringLiteral("[files...]"));
+        parser.addPositionalArgument(QStringLiteral("files"), filesHelp,
+                                     QStringLiteral("[files...]"));
 }
 
 bool asksHelpOrVersion(int argc, char **argv)

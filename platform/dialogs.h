@@ -23,7 +23,7 @@ struct FileDialogRequest {
     QString filter;
     QString folder;
     QString fileName;
-    bool mustExist = false;  // open dialogs: only an existing file is accepted
+    bool mustExist = false;        // open dialogs: only an existing file is accepted
     bool confirmOverwrite = true;  // save dialogs: ask before a chosen file is replaced
 };
 

@@ -38,14 +38,14 @@ QIcon swatch(const QColor &c)
 const QList<std::pair<QColor, QString>> &FontDialog::colors()
 {
     static const QList<std::pair<QColor, QString>> list = {
-        {QColor(0, 0, 0), tr("Black")},       {QColor(128, 0, 0), tr("Maroon")},
-        {QColor(0, 128, 0), tr("Green")},     {QColor(128, 128, 0), tr("Olive")},
-        {QColor(0, 0, 128), tr("Navy")},      {QColor(128, 0, 128), tr("Purple")},
-        {QColor(0, 128, 128), tr("Teal")},    {QColor(128, 128, 128), tr("Gray")},
+        {QColor(0, 0, 0), tr("Black")},        {QColor(128, 0, 0), tr("Maroon")},
+        {QColor(0, 128, 0), tr("Green")},      {QColor(128, 128, 0), tr("Olive")},
+        {QColor(0, 0, 128), tr("Navy")},       {QColor(128, 0, 128), tr("Purple")},
+        {QColor(0, 128, 128), tr("Teal")},     {QColor(128, 128, 128), tr("Gray")},
         {QColor(192, 192, 192), tr("Silver")}, {QColor(255, 0, 0), tr("Red")},
-        {QColor(0, 255, 0), tr("Lime")},      {QColor(255, 255, 0), tr("Yellow")},
-        {QColor(0, 0, 255), tr("Blue")},      {QColor(255, 0, 255), tr("Fuchsia")},
-        {QColor(0, 255, 255), tr("Aqua")},    {QColor(255, 255, 255), tr("White")},
+        {QColor(0, 255, 0), tr("Lime")},       {QColor(255, 255, 0), tr("Yellow")},
+        {QColor(0, 0, 255), tr("Blue")},       {QColor(255, 0, 255), tr("Fuchsia")},
+        {QColor(0, 255, 255), tr("Aqua")},     {QColor(255, 255, 255), tr("White")},
     };
     return list;
 }
@@ -175,7 +175,8 @@ QFont FontDialog::selectedFont() const
     // The style's words decide weight and slant even where the database has no such face.
     const QString lower = style.toLower();
     f.setBold(lower.contains(QLatin1String("bold")));
-    f.setItalic(lower.contains(QLatin1String("italic")) || lower.contains(QLatin1String("oblique")));
+    f.setItalic(lower.contains(QLatin1String("italic"))
+                || lower.contains(QLatin1String("oblique")));
     f.setPointSizeF(size);
     f.setStrikeOut(StrikeOut->isChecked());
     f.setUnderline(Underline->isChecked());

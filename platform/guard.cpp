@@ -3,7 +3,6 @@
 #include "platform/apperror.h"
 #include "platform/dialogs.h"
 
-
 namespace {
 QString &title()
 {

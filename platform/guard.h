@@ -20,7 +20,6 @@ QString applicationTitle();
 template <typename F>
 auto guard(QWidget *parent, F handler)
 {
-    return [parent, handler = std::move(handler)](auto &&...) {
-        guarded([&] { handler(); }, parent);
-    };
+    return
+        [parent, handler = std::move(handler)](auto &&...) { guarded([&] { handler(); }, parent); };
 }

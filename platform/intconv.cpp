@@ -64,5 +64,6 @@ qint32 strToInt(const QString &text)
 {
     if (const auto v = tryStrToInt(text))
         return *v;
-    throw AppError(QCoreApplication::translate("AppError", "'%1' is not a valid integer value").arg(text));
+    throw AppError(
+        QCoreApplication::translate("AppError", "'%1' is not a valid integer value").arg(text));
 }

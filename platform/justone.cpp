@@ -27,7 +27,8 @@ TJustOne32::TJustOne32(const QString &name, const QString &session, QObject *par
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    lock_ = std::make_unique<QLockFile>(dir + QLatin1Char('/') + serverName() + QStringLiteral(".lock"));
+    lock_ = std::make_unique<QLockFile>(dir + QLatin1Char('/') + serverName()
+                                        + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);
     first_ = lock_->tryLock(0);
     if (!first_)
@@ -60,7 +61,8 @@ QString TJustOne32::graphicalSession()
 QString TJustOne32::graphicalSession(const QString &platform)
 {
     if (platform.startsWith(QLatin1String("wayland"))) {
-        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY",
+                                                     QStringLiteral("wayland-0"));
         return QStringLiteral("wayland ") + display;
     }
     if (platform == QLatin1String("xcb")) {

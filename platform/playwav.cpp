@@ -37,7 +37,8 @@ private:
             using Create = SoundOutput *(*)();
             for (const QString &folder : moduleFolders()) {
                 QLibrary module(folder + QStringLiteral("/qs_sound"));
-                if (auto create = reinterpret_cast<Create>(module.resolve("qs_createSoundOutput"))) {
+                if (auto create = reinterpret_cast<Create>(
+                        module.resolve("qs_createSoundOutput"))) {
                     real_.reset(create());
                     break;
                 }

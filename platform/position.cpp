@@ -50,7 +50,8 @@ void TPosition::restore(QWidget *window, const QSize &screen) const
 void TPosition::save(const QWidget *window) const
 {
     const QRect r = window->frameGeometry();
-    const QByteArray text = QStringLiteral("[Values]\r\nWidth=%1\r\nHeight=%2\r\nLeft=%3\r\nTop=%4\r\n")
+    const QByteArray text = QStringLiteral(
+                                "[Values]\r\nWidth=%1\r\nHeight=%2\r\nLeft=%3\r\nTop=%4\r\n")
                                 .arg(r.width())
                                 .arg(r.height())
                                 .arg(r.x())

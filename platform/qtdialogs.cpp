@@ -2,9 +2,9 @@
 
 #include "platform/fontdialog.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -57,9 +57,12 @@ BoxButton QtDialogs::question(QWidget *parent, const QString &text, const QStrin
 {
     const GiveBackFocus back(parent);
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
-    QPushButton *cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "&Yes"),
+                                     QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QCoreApplication::translate("Dialogs", "&No"),
+                                    QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();

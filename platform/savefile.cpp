@@ -88,10 +88,10 @@ mode_t modeFor(const QFileInfo &target, QFileDevice::Permissions permissions)
     }
     mode_t mode = 0;
     const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR},
-        {QFileDevice::ExeOwner, S_IXUSR},  {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
         {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
         {QFileDevice::ExeOther, S_IXOTH}};
     for (const auto &[perm, bit] : bits)
         if (permissions.testFlag(perm))
@@ -102,7 +102,8 @@ mode_t modeFor(const QFileInfo &target, QFileDevice::Permissions permissions)
 // The folder's entry for the renamed file reaches the disk only when the folder is synced.
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -121,7 +122,8 @@ bool writeTemp(const QByteArray &folder, const QByteArray &temp,
     bool named = false;
     int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    createMode);
         named = fd >= 0;
     }
     if (fd < 0)
@@ -157,12 +159,15 @@ void saveFileWhole(const QString &path, const QList<QByteArrayView> &pieces,
         info = QFileInfo(info.canonicalFilePath());
     // A read-only file stays read-only: renaming over it would silently defeat that.
     // The owner's write bit decides, so that a read-only file stays so also for root.
-    if (info.exists() && (!info.isFile() || !info.isWritable() || !info.permission(QFile::WriteOwner)))
+    if (info.exists()
+        && (!info.isFile() || !info.isWritable() || !info.permission(QFile::WriteOwner)))
         throw AppError::cannotCreate(path);
     removeLeftovers(info);
-    const QString tempPath = info.absoluteDir().filePath(tempPrefix(info) + QString::number(getpid()));
+    const QString tempPath = info.absoluteDir().filePath(tempPrefix(info)
+                                                         + QString::number(getpid()));
     const QByteArray temp = QFile::encodeName(tempPath);
-    if (!writeTemp(QFile::encodeName(info.absolutePath()), temp, pieces, modeFor(info, permissions)))
+    if (!writeTemp(QFile::encodeName(info.absolutePath()), temp, pieces,
+                   modeFor(info, permissions)))
         throw AppError::cannotCreate(path);
     if (::rename(temp.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         ::unlink(temp.constData());

@@ -41,8 +41,9 @@ SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
         ::sigaction(kSignals[i], &action, &previous[i]);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         // Qt asks for a direct connection: the request must be answered before it returns.
-        connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { Q_EMIT commitRequested(); }, Qt::DirectConnection);
+        connect(
+            app, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &) { Q_EMIT commitRequested(); }, Qt::DirectConnection);
     }
 }
 

@@ -67,6 +67,6 @@ QString TpsiStatusBar::dateTimeText(const QDateTime &when, const QLocale &locale
     const qsizetype first = time.indexOf(QLatin1Char(':'));
     const qsizetype second = first < 0 ? -1 : time.indexOf(QLatin1Char(':'), first + 1);
     const QString hoursMinutes = second < 0 ? time : time.left(second);
-    return locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral("  ")
-           + hoursMinutes + QLatin1Char(' ') + time.left(11).right(2).toLower();
+    return locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral("  ") + hoursMinutes
+        + QLatin1Char(' ') + time.left(11).right(2).toLower();
 }

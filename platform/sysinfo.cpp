@@ -19,9 +19,9 @@ constexpr int kMaxFactLength = 50;
 void collectOwner(SystemFacts &facts)
 {
     // Every Windows this program runs on is of the NT line, so its key is the one read.
-    const QSettings key(
-        QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion"),
-        QSettings::Registry64Format);
+    const QSettings key(QStringLiteral(
+                            "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion"),
+                        QSettings::Registry64Format);
     facts.owner = key.value(QStringLiteral("RegisteredOwner")).toString();
     facts.organization = key.value(QStringLiteral("RegisteredOrganization")).toString();
 }

@@ -12,7 +12,7 @@ struct SystemFacts {
     QString owner;         // at most 50 characters
     QString organization;  // at most 50 characters
     quint64 totalPhysicalBytes = 0;
-    int memoryLoad = 0;    // per cent of physical memory in use, 0 to 100
+    int memoryLoad = 0;  // per cent of physical memory in use, 0 to 100
 };
 
 class TSysInfo32 {

@@ -9,7 +9,8 @@ bool install(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *t = new QTranslator(QCoreApplication::instance());
     t->setObjectName(QStringLiteral("qs-translation"));
-    if (t->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(t))
+    if (t->load(locale, name, QStringLiteral("_"), folder)
+        && QCoreApplication::installTranslator(t))
         return true;
     delete t;
     return false;
@@ -23,7 +24,8 @@ bool installTranslations(const QString &program, const QLocale &locale)
         return false;
     const bool own = install(locale, program, QStringLiteral(":/i18n"));
     if (own)
-        install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        install(locale, QStringLiteral("qtbase"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return own;
 }
 

@@ -6,8 +6,7 @@
 namespace {
 bool waylandSession()
 {
-    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-           || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
 bool platformGiven(int argc, char **argv)

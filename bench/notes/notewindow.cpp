@@ -60,10 +60,11 @@ int main(int argc, char **argv)
     const qint64 saveMs = timer.elapsed();
     const double saveCpu = cpuMs() - cpu;
 
-    std::printf("open_ms %lld\nopen_cpu_ms %.0f\nwrite_rtf_ms %lld\nsave_ms %lld\nsave_cpu_ms %.0f\n"
-                "saved_bytes %lld\nchars %d\n",
-                openMs, openCpu, writeMs, saveMs, saveCpu, rtfBytes,
-                note->Editor->document()->characterCount());
+    std::printf(
+        "open_ms %lld\nopen_cpu_ms %.0f\nwrite_rtf_ms %lld\nsave_ms %lld\nsave_cpu_ms %.0f\n"
+        "saved_bytes %lld\nchars %d\n",
+        openMs, openCpu, writeMs, saveMs, saveCpu, rtfBytes,
+        note->Editor->document()->characterCount());
     note->Editor->document()->setModified(false);
     return 0;
 }

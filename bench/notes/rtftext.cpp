@@ -3,8 +3,8 @@
 #include "notes/core/notefile.h"
 #include "platform/apperror.h"
 
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -29,7 +29,8 @@ int main(int argc, char **argv)
     // Paragraph by paragraph: the same text as the whole at once, without a second copy.
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QString line = b.text();
-        line.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+        line.replace(QChar::LineSeparator, QLatin1Char('\n'))
+            .replace(QChar::Nbsp, QLatin1Char(' '));
         const QByteArray text = line.toUtf8();
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
         std::fputc('\n', stdout);

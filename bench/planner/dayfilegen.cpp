@@ -1,7 +1,7 @@
 #include "dayfilegen.h"
 
-#include "launcher/planner/daykey.h"
 #include "launcher/planner/dayfile.h"
+#include "launcher/planner/daykey.h"
 #include "launcher/planner/entryline.h"
 
 #include <QList>
@@ -15,7 +15,8 @@ void writeFullDayFile(const QString &path, QDate first, int days)
         const QByteArray day = daykey::text(first.addDays(d));
         for (int c = 1; c <= 4; ++c)
             for (int r = 1; r <= 12; ++r, ++n) {
-                QByteArray line = entryline::key(day, c, r) + "Planned activity " + QByteArray::number(n);
+                QByteArray line = entryline::key(day, c, r) + "Planned activity "
+                    + QByteArray::number(n);
                 if (n % 5 == 0)
                     line += '#';
                 lines.append(line);

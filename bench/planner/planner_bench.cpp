@@ -6,8 +6,8 @@
 #include "launcher/common/windowset.h"
 #include "launcher/planner/entryline.h"
 #include "launcher/planner/passwordrecord.h"
-#include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
+#include "launcher/planner/planning.h"
 #include "launcher/planner/userfile.h"
 #include "platform/calendar.h"
 #include "platform/qtdialogs.h"
@@ -18,14 +18,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 const QDate kFirst(2000, 1, 1);
@@ -64,7 +64,8 @@ struct Planner {
         fileBytes = read(QStringLiteral("Bench.tpl"));
         UserFile users;
         for (const char *name : {"Bench", "Other", "Empty"})
-            users.setValue(UserFile::kSection, QString::fromLatin1(name), passwordrecord::make(kPassword));
+            users.setValue(UserFile::kSection, QString::fromLatin1(name),
+                           passwordrecord::make(kPassword));
         users.save(UserFile::fileName(folder));
         windowSet().Form1 = &controlBox;
         window = new TMainFormer;
@@ -129,7 +130,8 @@ void writeFloor()
 void loginFloor()
 {
     static const QByteArray salt(16, 's');
-    benchmark::DoNotOptimize(passwordrecord::derive(kPassword.toUtf8(), salt, passwordrecord::kIterations));
+    benchmark::DoNotOptimize(
+        passwordrecord::derive(kPassword.toUtf8(), salt, passwordrecord::kIterations));
     readFloor();
 }
 
@@ -230,8 +232,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nmedians (operation / floor; targets: day change 0.50 x read floor, edited day "
-                    "change 1.50 x write floor, login 1.00 x derivation + read floor):\n");
+        std::printf(
+            "\nmedians (operation / floor; targets: day change 0.50 x read floor, edited day "
+            "change 1.50 x write floor, login 1.00 x derivation + read floor):\n");
         std::printf("  %-16s %9s %9s %9s %9s\n", "", "op ms", "floor ms", "cpu", "wall");
         for (auto &[name, kinds] : figures_)
             std::printf("  %-16s %9.2f %9.2f %9.2f %9.2f\n", name.c_str(), median(kinds["op_ms"]),
@@ -262,15 +265,24 @@ void reportMemory()
     const qint64 heap1 = heapInUse();
     const qint64 rss1 = residentBytes();
     const double size = double(p.fileBytes.size());
-    std::printf("memory with the 20-year file (%.1f MB) above an empty one: heap %.1f MB (%.2f x the "
-                "file), resident %.1f MB (%.2f x); target 3.00 x\n",
-                size / 1e6, double(heap1 - heap0) / 1e6, double(heap1 - heap0) / size,
-                double(rss1 - rss0) / 1e6, double(rss1 - rss0) / size);
+    std::printf(
+        "memory with the 20-year file (%.1f MB) above an empty one: heap %.1f MB (%.2f x the "
+        "file), resident %.1f MB (%.2f x); target 3.00 x\n",
+        size / 1e6, double(heap1 - heap0) / 1e6, double(heap1 - heap0) / size,
+        double(rss1 - rss0) / 1e6, double(rss1 - rss0) / size);
 }
 }  // namespace
 
-BENCHMARK(DayChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)->Repetitions(5);
-BENCHMARK(EditedDayChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+BENCHMARK(DayChange)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(5);
+BENCHMARK(EditedDayChange)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(5);
 BENCHMARK(Login)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Repetitions(5);
 
 int main(int argc, char **argv)

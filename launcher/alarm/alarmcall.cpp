@@ -14,5 +14,6 @@ void alarmCall(TQuorvelAlarm &alarm, TPlayWav &player)
     alarm.setActive(false);
     if (!player.Play(programfolder::config(QStringLiteral("\\Configs\\Alarm.wav"))))
         soundOutput().beep();  // a name the player refuses is no sound either
-    appMessageBox(alarmMessage(), QCoreApplication::translate("TAlarm1", "Quorvel Start Alarm Call."));
+    appMessageBox(alarmMessage(),
+                  QCoreApplication::translate("TAlarm1", "Quorvel Start Alarm Call."));
 }

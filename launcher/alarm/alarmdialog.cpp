@@ -62,8 +62,9 @@ void enableControlBox(bool on)
 }  // namespace
 
 TAlarm1::TAlarm1(TQuorvelAlarm *alarm, QWidget *parent)
-    : TDeferredForm(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowCloseButtonHint),
+    : TDeferredForm(parent,
+                    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                        | Qt::WindowCloseButtonHint),
       alarm_(alarm)
 {
     setWindowTitle(tr("Quorvel Start Alarm."));

@@ -72,8 +72,8 @@ void seed(const QString &sample, const QString &dest, const QString &binFolder)
     if (!fresh.isValid())
         throw AppError::cannotCreate(dest);
     copyTree(sample, fresh.path(), dest, binFolder);
-    QFile::setPermissions(fresh.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ExeOwner);
+    QFile::setPermissions(fresh.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!QDir().rename(fresh.path(), dest))
         throw AppError::cannotCreate(dest);
     fresh.setAutoRemove(false);

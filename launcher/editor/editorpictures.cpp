@@ -15,9 +15,9 @@ QPixmap floppyDisk()
     p.setBrush(QColor(0, 64, 200));
     p.drawRect(1, 1, 16, 16);
     p.setBrush(Qt::white);
-    p.drawRect(4, 1, 10, 7);       // label
+    p.drawRect(4, 1, 10, 7);  // label
     p.setBrush(QColor(160, 160, 160));
-    p.drawRect(5, 11, 8, 6);       // shutter
+    p.drawRect(5, 11, 8, 6);  // shutter
     p.fillRect(10, 12, 2, 4, QColor(0, 0, 96));
     return pic;
 }
@@ -46,8 +46,8 @@ QPixmap folder()
     QPainter p(&pic);
     p.setPen(QColor(128, 96, 0));
     p.setBrush(QColor(255, 255, 128));
-    p.drawRect(1, 4, 12, 9);   // back
-    p.drawRect(1, 3, 5, 1);    // tab
+    p.drawRect(1, 4, 12, 9);  // back
+    p.drawRect(1, 3, 5, 1);   // tab
     QPainterPath front;
     front.moveTo(1, 13);
     front.lineTo(4, 7);
@@ -63,8 +63,14 @@ QPixmap fontLetters()
 {
     QPixmap pic = blankPixmap(16, 16);
     QPainter p(&pic);
-    const struct { QColor colour; int size; bool italic; QPoint at; } letters[] = {
-        {Qt::red, 12, false, {0, 12}}, {Qt::blue, 9, true, {6, 14}}, {QColor(0, 128, 0), 7, false, {10, 8}}};
+    const struct {
+        QColor colour;
+        int size;
+        bool italic;
+        QPoint at;
+    } letters[] = {{Qt::red, 12, false, {0, 12}},
+                   {Qt::blue, 9, true, {6, 14}},
+                   {QColor(0, 128, 0), 7, false, {10, 8}}};
     for (const auto &l : letters) {
         QFont f(QStringLiteral("Serif"));
         f.setPixelSize(l.size);

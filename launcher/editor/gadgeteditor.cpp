@@ -1,14 +1,14 @@
 #include "launcher/editor/gadgeteditor.h"
 
+#include "launcher/common/editstate.h"
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
 #include "launcher/editor/editorpictures.h"
 #include "launcher/editor/typinglimit.h"
 #include "launcher/menus/activation.h"
 #include "launcher/menus/menufile.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/menus/showmenu.h"
-#include "launcher/common/editstate.h"
-#include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
 #include "platform/bitmap.h"
 #include "platform/colornumber.h"
 #include "platform/colorspeedbutton.h"
@@ -16,8 +16,8 @@
 #include "platform/fonts.h"
 #include "platform/framearound.h"
 #include "platform/guard.h"
-#include "platform/keyboard.h"
 #include "platform/intconv.h"
+#include "platform/keyboard.h"
 #include "platform/ownedwindow.h"
 #include "platform/screen.h"
 #include "platform/statusbar.h"
@@ -34,7 +34,8 @@
 
 namespace {
 const QStringList kPositions{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
-const QStringList kStartModes{QStringLiteral("Run"), QStringLiteral("Menu"), QStringLiteral("None")};
+const QStringList kStartModes{QStringLiteral("Run"), QStringLiteral("Menu"),
+                              QStringLiteral("None")};
 constexpr int kMaxFontName = 31;
 constexpr int kStatusHeight = 19;
 
@@ -75,9 +76,10 @@ std::optional<QString> checkedValue(const QButtonGroup *group, const QStringList
 }  // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : TDeferredForm(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                                | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                | Qt::MSWindowsFixedSizeDialogHint),
+    : TDeferredForm(parent,
+                    Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                        | Qt::MSWindowsFixedSizeDialogHint),
       fontDialogFont_(msSansSerif(8, false))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -130,9 +132,8 @@ void TForm2::onClick(TColorSpeedButton *button, void (TForm2::*handler)())
     // A button that does something is reached by Tab too; a click leaves the keyboard
     // where the typing was, so that it goes on there after the button's dialog.
     button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QAbstractButton::clicked, this, guard(this, [this, handler] {
-        (this->*handler)();
-    }));
+    connect(button, &QAbstractButton::clicked, this,
+            guard(this, [this, handler] { (this->*handler)(); }));
 }
 
 TColorSpeedButton *TForm2::pictureButton(const char *name, const QRect &place, const QPixmap &pic)
@@ -150,7 +151,8 @@ void TForm2::createTopStrip()
         bar->setGeometry(2, top, 600, 3);
         bar->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     }
-    ColorSpeedButton5 = control<TColorSpeedButton>(client_, "ColorSpeedButton5", QRect(3, 6, 25, 25));
+    ColorSpeedButton5 = control<TColorSpeedButton>(client_, "ColorSpeedButton5",
+                                                   QRect(3, 6, 25, 25));
     ColorSpeedButton5->setGlyph(editorpictures::floppyDisk());
     ColorSpeedButton5->setAccessibleName(tr("Save/Close"));
     onClick(ColorSpeedButton5, &TForm2::ColorSpeedButton5Click);
@@ -194,7 +196,8 @@ void TForm2::createPreviewAndPaths()
     const int labelTops[] = {162, 184, 208};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "Label" + QByteArray::number(i + 1);
-        auto *label = control<QLabel>(client_, name.constData(), QRect(133, labelTops[i], 80, 13), true);
+        auto *label = control<QLabel>(client_, name.constData(), QRect(133, labelTops[i], 80, 13),
+                                      true);
         label->setText(labels[i]);
         labels_[i] = label;
     }
@@ -233,16 +236,21 @@ void TForm2::createGroups()
     RadioButton1 = radio(client_, graphicGroup_, 0, "RadioButton1", tr("Left"), {37, 148}, true);
     RadioButton2 = radio(client_, graphicGroup_, 1, "RadioButton2", tr("Right"), {37, 172}, true);
     RadioButton3 = radio(client_, graphicGroup_, 2, "RadioButton3", tr("None"), {37, 196}, true);
-    connect(RadioButton1, &QRadioButton::clicked, this, guard(this, [this] { RadioButton1Click(); }));
-    connect(RadioButton2, &QRadioButton::clicked, this, guard(this, [this] { RadioButton2Click(); }));
-    connect(RadioButton3, &QRadioButton::clicked, this, guard(this, [this] { RadioButton3Click(); }));
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            guard(this, [this] { RadioButton1Click(); }));
+    connect(RadioButton2, &QRadioButton::clicked, this,
+            guard(this, [this] { RadioButton2Click(); }));
+    connect(RadioButton3, &QRadioButton::clicked, this,
+            guard(this, [this] { RadioButton3Click(); }));
 
     GroupBox2 = control<QGroupBox>(client_, "GroupBox2", QRect(489, 128, 104, 97), true);
     GroupBox2->setTitle(tr(" Start Mode "));
     startModeGroup_ = new QButtonGroup(this);
     RadioButton4 = radio(GroupBox2, startModeGroup_, 0, "RadioButton4", tr("Run"), {28, 20}, false);
-    RadioButton5 = radio(GroupBox2, startModeGroup_, 1, "RadioButton5", tr("Menu"), {28, 44}, false);
-    RadioButton6 = radio(GroupBox2, startModeGroup_, 2, "RadioButton6", tr("None"), {28, 68}, false);
+    RadioButton5 = radio(GroupBox2, startModeGroup_, 1, "RadioButton5", tr("Menu"), {28, 44},
+                         false);
+    RadioButton6 = radio(GroupBox2, startModeGroup_, 2, "RadioButton6", tr("None"), {28, 68},
+                         false);
     for (QRadioButton *r : {RadioButton4, RadioButton5, RadioButton6})
         r->setFont(msSansSerif(8, false));
 }
@@ -251,23 +259,38 @@ void TForm2::createHelpTexts()
 {
     helpTexts_ = {
         {client_, tr("Don`t forget you can select Save As from the menu to create a NEW Menu..")},
-        {ColorSpeedButton5, tr("Save/Close... Clicking on this will save all changes to the Gadget and Close the Editor.")},
+        {ColorSpeedButton5,
+         tr("Save/Close... Clicking on this will save all changes to the Gadget and Close the "
+            "Editor.")},
         {GroupBox1, tr("These are the Titles of the four Colums above each colum of Gadgets.")},
-        {ColorSpeedButton1, tr("Click on this to bring up the Palette so you can select a Gadget Color.")},
-        {ColorSpeedButton2, tr("Click on this to bring up the Palette so you can select a Font Color.")},
+        {ColorSpeedButton1,
+         tr("Click on this to bring up the Palette so you can select a Gadget Color.")},
+        {ColorSpeedButton2,
+         tr("Click on this to bring up the Palette so you can select a Font Color.")},
         {RadioButton1, tr("Click this to Set the Graphic to be displayed on the Left.")},
         {RadioButton2, tr("Click this to Set the Graphic to be displayed on the Right.")},
         {RadioButton3, tr("Click this and No Graphic will be displayed on the Gadget.")},
         {Edit1, tr("This is where you type in the name to display on the Gadget.")},
         {Edit2, tr("This is Display ONLY off the full path where the program you want to Run.")},
-        {Edit3, tr("This is Display ONLY off the full path where the Graphic you want to display on the Gadgets.")},
-        {ColorSpeedButton4, tr("Click on this to bring up a File Requester to find an .exe program.")},
-        {ColorSpeedButton7, tr("Click on this to bring up a File Requester to find an .BMP Graphic.")},
-        {ColorSpeedButton3, tr("This Gadget is Show ONLY, to let you see what the Gadget will look like.")},
-        {ColorSpeedButton6, tr("Click on this will bring up a Font Requester for you to select a Font.")},
-        {RadioButton4, tr("Clicking this will set the Gadget so that when you click on it, it will Run the Program.")},
-        {RadioButton5, tr("Clicking this will set the Gadget so that when you click on it, it will Load another Menu in.")},
-        {RadioButton6, tr("Clicking this will set the Gadget so that when you click on it Nothing will happen.")},
+        {Edit3,
+         tr("This is Display ONLY off the full path where the Graphic you want to display on the "
+            "Gadgets.")},
+        {ColorSpeedButton4,
+         tr("Click on this to bring up a File Requester to find an .exe program.")},
+        {ColorSpeedButton7,
+         tr("Click on this to bring up a File Requester to find an .BMP Graphic.")},
+        {ColorSpeedButton3,
+         tr("This Gadget is Show ONLY, to let you see what the Gadget will look like.")},
+        {ColorSpeedButton6,
+         tr("Click on this will bring up a Font Requester for you to select a Font.")},
+        {RadioButton4,
+         tr("Clicking this will set the Gadget so that when you click on it, it will Run the "
+            "Program.")},
+        {RadioButton5,
+         tr("Clicking this will set the Gadget so that when you click on it, it will Load another "
+            "Menu in.")},
+        {RadioButton6,
+         tr("Clicking this will set the Gadget so that when you click on it Nothing will happen.")},
     };
     // Controls with a help text follow the mouse. No control hands a move on to the one
     // beneath, so moving over a label or a frame leaves the panel as it is.
@@ -328,7 +351,9 @@ void TForm2::FormShow()
     Edit3->clear();
     gadget_ = std::clamp(editstate::editedGadgetNumber(), 1, MenuTable::kGadgets);
     const MenuTable &table = menuTable();
-    const auto field = [&](MenuTable::Field f) { return table.line(MenuTable::lineOf(gadget_, f)); };
+    const auto field = [&](MenuTable::Field f) {
+        return table.line(MenuTable::lineOf(gadget_, f));
+    };
 
     ColorSpeedButton3->setText(field(MenuTable::GadgetName));
     ColorSpeedButton3->setFaceColor(colorFromNumber(strToInt(field(MenuTable::BackColour))));
@@ -375,7 +400,8 @@ void TForm2::setPreviewFace(const QString &fontName)
 void TForm2::loadPreviewPicture(const QString &path)
 {
     if (fileExists(path))
-        ColorSpeedButton3->setGlyph(QPixmap::fromImage(withTransparentBackground(loadBitmap(path))));
+        ColorSpeedButton3->setGlyph(
+            QPixmap::fromImage(withTransparentBackground(loadBitmap(path))));
 }
 
 void TForm2::placePicture(bool left)
@@ -534,7 +560,7 @@ void TForm2::SaveAs1Click()
                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                   .arg(QFileInfo(target).fileName()),
                               QStringLiteral("Confirm Save As"))
-               != BoxButton::Yes)
+            != BoxButton::Yes)
         return;
     SaveMenuFile(target, gadget_, editTexts());
 }

@@ -3,8 +3,8 @@
 // colours, font, picture) and the four column titles, with a preview of the gadget.
 // Save/Close writes the menu back and redraws the main screen; Save As writes a new
 // menu file and stays open. While shown it keeps the main screen from taking input.
-#include "platform/deferredform.h"
 #include "launcher/editor/gadgetedits.h"
+#include "platform/deferredform.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
 #include "launcher/extras/aboutbox.h"
 
-#include "launcher/extras/launchericon.h"
-#include "launcher/extras/memoryfigures.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "launcher/extras/launchericon.h"
+#include "launcher/extras/memoryfigures.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/ownedwindow.h"

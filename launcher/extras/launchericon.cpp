@@ -12,7 +12,7 @@ QPixmap launcherIcon()
 
     // Four columns of gadgets under a caption bar, like the main screen in small.
     p.fillRect(0, 0, 32, 4, QColor(0, 0, 128));
-    const QColor bars[] = {Qt::red,  QColor(0, 128, 128), Qt::yellow, Qt::green,
+    const QColor bars[] = {Qt::red,  QColor(0, 128, 128), Qt::yellow,  Qt::green,
                            Qt::blue, QColor(255, 128, 0), Qt::magenta, Qt::cyan};
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 5; ++row) {

@@ -91,16 +91,18 @@ void ActivateGadget(int k)
         if (fileExists(path))
             runProgram(path);
         else
-            appMessageBox(QCoreApplication::translate(
-                              "ActivateGadget", "I Can`t find the Exe File, Please Check Full Path!"),
-                          reporting());
+            appMessageBox(
+                QCoreApplication::translate("ActivateGadget",
+                                            "I Can`t find the Exe File, Please Check Full Path!"),
+                reporting());
     }
     if (mode == QLatin1String("Menu")) {
         if (fileExists(path))
             loadMenu(path);
         else
-            appMessageBox(QCoreApplication::translate(
-                              "ActivateGadget", "I Can`t find the ini File, Please Check Full Path!"),
-                          reporting());
+            appMessageBox(
+                QCoreApplication::translate("ActivateGadget",
+                                            "I Can`t find the ini File, Please Check Full Path!"),
+                reporting());
     }
 }

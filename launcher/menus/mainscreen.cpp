@@ -1,13 +1,13 @@
 #include "launcher/menus/mainscreen.h"
 
+#include "launcher/common/editstate.h"
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
 #include "launcher/menus/activation.h"
 #include "launcher/menus/clockcaption.h"
 #include "launcher/menus/menufile.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/menus/showmenu.h"
-#include "launcher/common/editstate.h"
-#include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
 #include "platform/background.h"
 #include "platform/bitmap.h"
 #include "platform/clocksource.h"
@@ -136,7 +136,8 @@ void TMainForm::createMenuArea()
         if (c == 0)
             fillBackground(title, QColor(192, 192, 192), Qt::black);
         else
-            fillBackground(title, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+            fillBackground(title, palette().color(QPalette::Button),
+                           palette().color(QPalette::ButtonText));
         loweredBevelInside(title);
         titles_[c] = title;
     }
@@ -180,14 +181,16 @@ void TMainForm::ShowMenu()
         TColorSpeedButton *b = gadgets_[n - 1];
         b->setText(t.line(MenuTable::lineOf(n, MenuTable::GadgetName)));
         describeGadget(n);
-        b->setFaceColor(colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::BackColour)))));
+        b->setFaceColor(
+            colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::BackColour)))));
         const QString face = t.line(MenuTable::lineOf(n, MenuTable::FontName));
         if (!face.isEmpty()) {
             QFont f = b->font();
             f.setFamily(face.left(kMaxFontName));
             b->setFont(f);
         }
-        b->setFontColor(colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::FontColour)))));
+        b->setFontColor(
+            colorFromNumber(strToInt(t.line(MenuTable::lineOf(n, MenuTable::FontColour)))));
     }
 
     for (int n = 1; n <= 56; ++n) {

@@ -19,7 +19,8 @@ bool fileExists(const QString &path)
 void LoadMenuFile(const QString &path)
 {
     if (!fileExists(path)) {
-        appMessageBox(QCoreApplication::translate("LoadMenuFile", "I Can`t find the ConFig File Check Full Path!"),
+        appMessageBox(QCoreApplication::translate("LoadMenuFile",
+                                                  "I Can`t find the ConFig File Check Full Path!"),
                       QCoreApplication::translate("LoadMenuFile", "Quorvel Start, Saying!"));
         return;
     }

@@ -13,8 +13,16 @@ public:
     static constexpr int kFirstTitleLine = 450;
 
     // The fields of a gadget record, in file order.
-    enum Field { StartMode, FilesPath, GadgetName, BackColour, FontName, FontColour,
-                 GraphicPath, GraphicPosition };
+    enum Field {
+        StartMode,
+        FilesPath,
+        GadgetName,
+        BackColour,
+        FontName,
+        FontColour,
+        GraphicPath,
+        GraphicPosition
+    };
     static int lineOf(int gadget, Field field) { return 8 * gadget - 6 + field; }
 
     MenuTable();

@@ -63,16 +63,13 @@ QVariant ActivityListModel::data(const QModelIndex &index, int role) const
     const Row &row = rows_[index.row()];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return row.texts[index.column()];
+    case Qt::EditRole: return row.texts[index.column()];
     case Qt::DecorationRole:
-        return index.column() == 0 && !images_.isEmpty() ? QVariant(icon(row.state, row.image)) : QVariant();
-    case ImageIndexRole:
-        return index.column() == 0 ? QVariant(row.image) : QVariant();
-    case StateIndexRole:
-        return index.column() == 0 ? QVariant(row.state) : QVariant();
-    default:
-        return {};
+        return index.column() == 0 && !images_.isEmpty() ? QVariant(icon(row.state, row.image))
+                                                         : QVariant();
+    case ImageIndexRole: return index.column() == 0 ? QVariant(row.image) : QVariant();
+    case StateIndexRole: return index.column() == 0 ? QVariant(row.state) : QVariant();
+    default: return {};
     }
 }
 
@@ -97,10 +94,12 @@ Qt::ItemFlags ActivityListModel::flags(const QModelIndex &index) const
 
 QVariant ActivityListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char *const titles[kColumns] = {
-        QT_TRANSLATE_NOOP("TMainFormer", "Activity"), QT_TRANSLATE_NOOP("TMainFormer", "Date"),
-        QT_TRANSLATE_NOOP("TMainFormer", "Hour"), QT_TRANSLATE_NOOP("TMainFormer", "Kind")};
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
+    static const char *const titles[kColumns] = {QT_TRANSLATE_NOOP("TMainFormer", "Activity"),
+                                                 QT_TRANSLATE_NOOP("TMainFormer", "Date"),
+                                                 QT_TRANSLATE_NOOP("TMainFormer", "Hour"),
+                                                 QT_TRANSLATE_NOOP("TMainFormer", "Kind")};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < kColumns)
         return QCoreApplication::translate("TMainFormer", titles[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -7,7 +7,8 @@ void DateTreeModel::setImages(const QList<QIcon> &images)
     images_ = images;
 }
 
-void DateTreeModel::fill(const QString &top, int image, std::shared_ptr<const dayfills::DateTree> tree)
+void DateTreeModel::fill(const QString &top, int image,
+                         std::shared_ptr<const dayfills::DateTree> tree)
 {
     beginResetModel();
     hasTop_ = true;
@@ -88,13 +89,10 @@ QVariant DateTreeModel::data(const QModelIndex &index, int role) const
         return {};
     const quintptr id = index.internalId();
     switch (role) {
-    case Qt::DisplayRole:
-        return text(id);
+    case Qt::DisplayRole: return text(id);
     case Qt::DecorationRole:
         return image(id) < images_.size() ? QVariant(images_[image(id)]) : QVariant();
-    case ImageIndexRole:
-        return image(id);
-    default:
-        return {};
+    case ImageIndexRole: return image(id);
+    default: return {};
     }
 }

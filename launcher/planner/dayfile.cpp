@@ -18,7 +18,8 @@ QString path(const QString &folder, const QString &user)
         throw AppError::cannotOpen(folder + name);
     if (QFileInfo::exists(folder + name))
         return folder + name;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.tpl")}, QDir::Files | QDir::Hidden);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.tpl")},
+                                                     QDir::Files | QDir::Hidden);
     for (const QString &f : files)
         if (f.compare(name, Qt::CaseInsensitive) == 0)
             return folder + f;
@@ -29,18 +30,16 @@ namespace {
 template <typename List>
 bool sorted(const List &lines)
 {
-    return std::is_sorted(lines.begin(), lines.end(), [](QByteArrayView a, QByteArrayView b) {
-        return entryline::less(a, b);
-    });
+    return std::is_sorted(lines.begin(), lines.end(),
+                          [](QByteArrayView a, QByteArrayView b) { return entryline::less(a, b); });
 }
 
 template <typename List>
 void sortList(List &lines)
 {
     if (!sorted(lines))
-        std::stable_sort(lines.begin(), lines.end(), [](QByteArrayView a, QByteArrayView b) {
-            return entryline::less(a, b);
-        });
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](QByteArrayView a, QByteArrayView b) { return entryline::less(a, b); });
 }
 }  // namespace
 
@@ -64,8 +63,8 @@ void write(const QString &path, const QList<QByteArrayView> &pieces)
     // A user's plans are private: a new day file is the owner's alone; an existing one
     // keeps the mode it has.
     const QFileDevice::Permissions mode = QFileInfo::exists(path)
-                                              ? QFileDevice::Permissions()
-                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        ? QFileDevice::Permissions()
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     saveFileWhole(path, pieces, mode);
 }
 

@@ -41,7 +41,8 @@ DayIndex dayIndex(const LineViews &lines)
         // Most lines carry the key text of the line before: the lines of a day follow
         // each other.
         const qsizetype k = key.size();
-        if (i > 0 && line.size() > k && line[k] == '#' && std::memcmp(line.data(), key.data(), size_t(k)) == 0)
+        if (i > 0 && line.size() > k && line[k] == '#'
+            && std::memcmp(line.data(), key.data(), size_t(k)) == 0)
             continue;
         const QByteArrayView next = keyTextOf(line);
         if (i > 0 && next == key)
@@ -70,7 +71,7 @@ void updateIndex(DayIndex &index, const LineViews &lines, qsizetype from, qsizet
     const auto holding = [&runs](qsizetype line) {
         return std::upper_bound(runs.cbegin(), runs.cend(), line,
                                 [](qsizetype l, const DayRun &r) { return l < r.end; })
-               - runs.cbegin();
+            - runs.cbegin();
     };
     // From the run before the change to the run after it: the runs outside keep their
     // key texts, so they stay runs of their own and no problem comes or goes.
@@ -136,8 +137,8 @@ DateTree dateTree(const LineViews &lines)
     return dateTree(dayIndex(lines));
 }
 
-DayList dayList(const LineViews &lines, const DayIndex &index, const QString &dateText,
-                int columns, int rows)
+DayList dayList(const LineViews &lines, const DayIndex &index, const QString &dateText, int columns,
+                int rows)
 {
     DayList list;
     list.problem = index.problem;

@@ -68,8 +68,8 @@ struct DayList {
 
 // The entries of the lines whose date, as a short date, is dateText exactly. Columns and
 // rows outside the grid of columns x rows are no entries.
-DayList dayList(const LineViews &lines, const DayIndex &index, const QString &dateText,
-                int columns, int rows);
+DayList dayList(const LineViews &lines, const DayIndex &index, const QString &dateText, int columns,
+                int rows);
 DayList dayList(const LineViews &lines, const QString &dateText, int columns, int rows);
 
 }  // namespace dayfills

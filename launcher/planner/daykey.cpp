@@ -18,7 +18,7 @@ qint32 stamp(QDate date)
     if (!hasKey(date))
         return 0;
     const quint32 packed = (quint32(date.year() - 1980) << 25) | (quint32(date.month()) << 21)
-                           | (quint32(date.day()) << 16);
+        | (quint32(date.day()) << 16);
     return qint32(packed);
 }
 

@@ -13,7 +13,9 @@ DayText::DayText(QByteArray bytes) : buffers_{std::move(bytes)}
 DayText::DayText(QList<QByteArray> buffers, entryline::LineViews lines,
                  std::optional<dayfills::DayIndex> index,
                  std::shared_ptr<const dayfills::DateTree> tree)
-    : buffers_(std::move(buffers)), lines_(std::move(lines)), index_(std::move(index)),
+    : buffers_(std::move(buffers)),
+      lines_(std::move(lines)),
+      index_(std::move(index)),
       tree_(std::move(tree))
 {
 }

@@ -17,7 +17,8 @@ public:
     // Lines already in the day file's order and written as CR LF lines, over the buffers
     // that hold their bytes, with what is known of them already.
     DayText(QList<QByteArray> buffers, entryline::LineViews lines,
-            std::optional<dayfills::DayIndex> index, std::shared_ptr<const dayfills::DateTree> tree);
+            std::optional<dayfills::DayIndex> index,
+            std::shared_ptr<const dayfills::DateTree> tree);
 
     const entryline::LineViews &lines() const { return lines_; }
     const QList<QByteArray> &buffers() const { return buffers_; }

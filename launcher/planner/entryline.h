@@ -16,7 +16,10 @@ using LineViews = QList<QByteArrayView>;
 QByteArray key(const QByteArray &dayKeyText, int column, int row);
 // Length of a line's key; the whole line when it has fewer than three "#".
 qsizetype keyLength(QByteArrayView line);
-inline QByteArrayView keyOf(QByteArrayView line) { return line.first(keyLength(line)); }
+inline QByteArrayView keyOf(QByteArrayView line)
+{
+    return line.first(keyLength(line));
+}
 // The text after the key, without a done mark; empty for a line without a key.
 QString entryText(QByteArrayView line);
 bool isDone(QByteArrayView line);

@@ -65,7 +65,8 @@ qsizetype EntryStore::lowerBound(QByteArrayView key) const
     // Sorted lines have sorted keys: a key is a prefix of its line ending at a "#".
     const auto it = std::lower_bound(lines_.cbegin(), lines_.cend(), key,
                                      [](QByteArrayView line, QByteArrayView k) {
-                                         return entryline::compareFolded(entryline::keyOf(line), k) < 0;
+                                         return entryline::compareFolded(entryline::keyOf(line), k)
+                                             < 0;
                                      });
     return it - lines_.cbegin();
 }
@@ -163,7 +164,8 @@ bool EntryStore::keepInOrder(qsizetype index)
 {
     // Only a hand-made second line with the same key can end up on the wrong side.
     const bool before = index > 0 && entryline::less(lines_[index], lines_[index - 1]);
-    const bool after = index + 1 < lines_.size() && entryline::less(lines_[index + 1], lines_[index]);
+    const bool after = index + 1 < lines_.size()
+        && entryline::less(lines_[index + 1], lines_[index]);
     if (!before && !after)
         return false;
     const QByteArrayView line = lines_.takeAt(index);

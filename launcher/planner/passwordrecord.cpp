@@ -19,8 +19,8 @@ constexpr int kKeyBytes = 32;
 const QRegularExpression &shape()
 {
     // At most seven digits of iterations keeps a hand-edited record from hanging a login.
-    static const QRegularExpression re(QStringLiteral(
-        "^\\$pbkdf2-sha256\\$([1-9][0-9]{0,6})\\$([0-9a-f]{32})\\$([0-9a-f]{64})$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\$pbkdf2-sha256\\$([1-9][0-9]{0,6})\\$([0-9a-f]{32})\\$([0-9a-f]{64})$"));
     return re;
 }
 
@@ -55,7 +55,8 @@ QByteArray randomSalt()
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     if (crypto().randomBytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
-        throw AppError(QCoreApplication::translate("AppError", "No random source for the password record"));
+        throw AppError(
+            QCoreApplication::translate("AppError", "No random source for the password record"));
     return salt;
 }
 }  // namespace

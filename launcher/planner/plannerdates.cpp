@@ -19,7 +19,8 @@ QDate Formatter::parseShortDate(const QString &text) const
 {
     const QDate date = locale_.toDate(text, shortFormat_);
     if (!date.isValid())
-        throw AppError(QCoreApplication::translate("AppError", "'%1' is not a valid date").arg(text));
+        throw AppError(
+            QCoreApplication::translate("AppError", "'%1' is not a valid date").arg(text));
     return date;
 }
 

@@ -1,12 +1,12 @@
 #include "launcher/planner/plannerwindow.h"
 
+#include "launcher/common/windowset.h"
 #include "launcher/planner/activitylistmodel.h"
 #include "launcher/planner/datetreemodel.h"
-#include "launcher/planner/planning.h"
 #include "launcher/planner/plannerdates.h"
 #include "launcher/planner/plannerpictures.h"
+#include "launcher/planner/planning.h"
 #include "launcher/planner/splitter.h"
-#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/calendar.h"
 #include "platform/clocksource.h"
@@ -61,9 +61,10 @@ QToolButton *speedButton(QWidget *parent, const QRect &place, const QPixmap &pic
 }  // namespace
 
 TMainFormer::TMainFormer(QWidget *parent)
-    : TDeferredForm(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                                | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                | Qt::WindowCloseButtonHint),
+    : TDeferredForm(parent,
+                    Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                        | Qt::WindowCloseButtonHint),
       createdOn_(clocksource::now().date()),
       createdIn_(QDir::currentPath())
 {
@@ -196,11 +197,14 @@ void TMainFormer::FormCreate()
 void TMainFormer::connectHandlers()
 {
     connect(Cald, &TCalendar::changed, this, guard(this, [this] { CaldChange(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, guard(this, [this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, guard(this, [this] { SpeedButton2Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            guard(this, [this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            guard(this, [this] { SpeedButton2Click(); }));
     connect(EnterBtn, &QPushButton::clicked, this, guard(this, [this] { EnterBtnClick(); }));
     connect(TodayBtn, &TColorBitBtn::clicked, this, guard(this, [this] { TodayBtnClick(); }));
-    connect(SpeedButton3, &QToolButton::clicked, this, guard(this, [this] { SpeedButton3Click(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this,
+            guard(this, [this] { SpeedButton3Click(); }));
     connect(ColorSpeedButton1, &TColorSpeedButton::clicked, this,
             guard(this, [this] { ColorSpeedButton1Click(); }));
     connect(TreeView1, &QTreeView::clicked, this, guard(this, [this] { TreeView1Click(); }));

@@ -2,8 +2,8 @@
 
 #include "launcher/planner/dayfile.h"
 #include "launcher/planner/dayfills.h"
-#include "launcher/planner/daytext.h"
 #include "launcher/planner/daykey.h"
+#include "launcher/planner/daytext.h"
 #include "launcher/planner/entryline.h"
 #include "launcher/planner/plannerdates.h"
 #include "launcher/planner/usercheck.h"
@@ -350,7 +350,8 @@ void TPlanning::FillList(const QString &dateText)
     QList<ActivityListModel::Row> rows;
     rows.reserve(list.activities.size());
     for (const dayfills::Activity &a : std::as_const(list.activities))
-        rows.append({{a.text, dateText, cellText(0, a.row), cellText(a.column, 0)}, a.column + 1,
+        rows.append({{a.text, dateText, cellText(0, a.row), cellText(a.column, 0)},
+                     a.column + 1,
                      a.done ? 1 : 0});
     model->fill(std::move(rows));
     report(list.problem);
@@ -368,7 +369,8 @@ void TPlanning::ToggleDone()
     const int first = std::min_element(selected.cbegin(), selected.cend(),
                                        [](const QModelIndex &a, const QModelIndex &b) {
                                            return a.row() < b.row();
-                                       })->row();
+                                       })
+                          ->row();
     const QString dateText = model->index(first, 1).data().toString();
     const QString hour = model->index(first, 2).data().toString();
     const QString kind = model->index(first, 3).data().toString();
@@ -382,7 +384,8 @@ void TPlanning::ToggleDone()
             column = c;
     const QDate date = plannerdates::parseShortDate(dateText);
     store_.reload(dayFile());
-    if (!daykey::hasKey(date) || !store_.toggleDone(entryline::key(daykey::text(date), column, row)))
+    if (!daykey::hasKey(date)
+        || !store_.toggleDone(entryline::key(daykey::text(date), column, row)))
         return;
     if (!user_.isEmpty())
         store_.write(dayFile());

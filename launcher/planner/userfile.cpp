@@ -13,7 +13,7 @@ namespace {
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v')
-           || c == QLatin1Char('\f');
+        || c == QLatin1Char('\f');
 }
 
 QStringView trimmed(QStringView s)

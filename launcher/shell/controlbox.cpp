@@ -2,10 +2,10 @@
 
 #include "launcher/alarm/alarmcall.h"
 #include "launcher/alarm/quorvelalarm.h"
-#include "launcher/menus/menufile.h"
-#include "launcher/shell/pictures.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "launcher/menus/menufile.h"
+#include "launcher/shell/pictures.h"
 #include "platform/apperror.h"
 #include "platform/background.h"
 #include "platform/colorspeedbutton.h"
@@ -25,8 +25,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QMenu>
-#include <functional>
 #include <QWindow>
+#include <functional>
 
 TForm1::TForm1(const QString &positionFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -100,7 +100,8 @@ void TForm1::createButtonPanel()
     ColorSpeedButton1->setGlyph(pictures::alarmBell());
     ColorSpeedButton1->setDisabledGlyph(pictures::disabledLook(pictures::alarmBell()));
     ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, tr("Main Screen"),
-                             QColor(0, 128, 128), [this] { collapseAndShow(&WindowSet::MainForm); });
+                             QColor(0, 128, 128),
+                             [this] { collapseAndShow(&WindowSet::MainForm); });
     ColorSpeedButton3->setGlyph(pictures::mainScreen());
     ColorSpeedButton3->setLayout(TColorSpeedButton::Layout::GlyphBottom);
     ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, tr("Planner"), face,
@@ -201,8 +202,9 @@ void TForm1::ColorSpeedButton4Click()
             return;
         }
     }
-    appMessageBox(tr("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
-                  tr("Quorvel Start, Reporting!"), this);
+    appMessageBox(
+        tr("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!"),
+        tr("Quorvel Start, Reporting!"), this);
 }
 
 bool TForm1::alwaysOnTop() const

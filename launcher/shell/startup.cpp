@@ -1,16 +1,16 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/alarmdialog.h"
+#include "launcher/common/folderchoice.h"
+#include "launcher/common/windowset.h"
 #include "launcher/editor/gadgeteditor.h"
 #include "launcher/extras/aboutbox.h"
 #include "launcher/extras/screenblanker.h"
 #include "launcher/menus/mainscreen.h"
-#include "launcher/planner/planning.h"
 #include "launcher/planner/plannerwindow.h"
+#include "launcher/planner/planning.h"
 #include "launcher/shell/controlbox.h"
-#include "launcher/common/folderchoice.h"
 #include "launcher/shell/frontwindow.h"
-#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/commandline.h"
 #include "platform/fonts.h"
@@ -18,8 +18,8 @@
 #include "platform/justone.h"
 #include "platform/programicon.h"
 #include "platform/qtdialogs.h"
-#include "platform/translations.h"
 #include "platform/sessionend.h"
+#include "platform/translations.h"
 #include "platform/x11choice.h"
 
 #include <QApplication>
@@ -68,9 +68,7 @@ void createWindowSet()
     guarded([&] { w.MainForm = new TMainForm; });
     guarded([&] { w.Form2 = new TForm2; });
     guarded([&] { w.MainFormer = new TMainFormer; });
-    guarded([&] {
-        w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer());
-    });
+    guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
     guarded([&] { w.Form3 = new TForm3; });
     guarded([&] { w.Form4 = new TForm4; });
 }
@@ -79,7 +77,8 @@ void destroyWindowSet()
 {
     WindowSet &w = windowSet();
     // The planner goes first of all so that it saves its day while the rest still stands.
-    for (QWidget **p : {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
+    for (QWidget **p :
+         {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
         delete *p;
         *p = nullptr;
     }

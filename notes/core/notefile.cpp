@@ -51,7 +51,7 @@ void saveNote(const QString &path, const QTextDocument &doc)
 
 QString noteCaption(const QString &path)
 {
-    const qsizetype cut = std::max({path.lastIndexOf(QLatin1Char('/')),
-                                    path.lastIndexOf(QLatin1Char('\\'))});
+    const qsizetype cut = std::max(
+        {path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))});
     return path.mid(cut + 1);
 }

@@ -31,7 +31,7 @@ namespace recovery {
 QString folder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-           + QStringLiteral("/recovery");
+        + QStringLiteral("/recovery");
 }
 
 void keep(const QList<Note> &notes)

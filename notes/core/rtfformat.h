@@ -23,14 +23,19 @@ enum Property : int {
 // picture came from a file, are kept beside them as "rtfimage-source:N", and the RTF
 // word of their kind ("pngblip", "jpegblip") as "rtfimage-kind:N" (a document keeps
 // one resource per name, whatever its type).
-inline QString imageScheme() { return QStringLiteral("rtfimage"); }
+inline QString imageScheme()
+{
+    return QStringLiteral("rtfimage");
+}
 inline QUrl sourceUrl(const QString &imageName)
 {
-    return QUrl(QString(imageName).replace(QLatin1String("rtfimage:"), QLatin1String("rtfimage-source:")));
+    return QUrl(
+        QString(imageName).replace(QLatin1String("rtfimage:"), QLatin1String("rtfimage-source:")));
 }
 inline QUrl kindUrl(const QString &imageName)
 {
-    return QUrl(QString(imageName).replace(QLatin1String("rtfimage:"), QLatin1String("rtfimage-kind:")));
+    return QUrl(
+        QString(imageName).replace(QLatin1String("rtfimage:"), QLatin1String("rtfimage-kind:")));
 }
 
 // How many parts of the document the reader could not show (unknown destinations,

@@ -4,9 +4,9 @@
 #include "notes/core/rtfformat.h"
 #include "notes/core/rtftokenizer.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
-#include <QBuffer>
 #include <QImageReader>
 #include <QPointer>
 #include <QRegularExpression>
@@ -64,11 +64,11 @@ struct CharState {
     int halfPoints = 24;
     int color = 0;
     int highlight = 0;  // colour table index of the text's background
-    int vertical = 0;  // 1 raised, -1 lowered
-    int caps = 0;      // 1 all capitals, 2 small capitals
-    int link = -1;     // index of the hyperlink target
-    int footnote = 0;  // number of the footnote whose text this is
-    int mark = 0;  // a footnote's number: which mark of the document, from 1
+    int vertical = 0;   // 1 raised, -1 lowered
+    int caps = 0;       // 1 all capitals, 2 small capitals
+    int link = -1;      // index of the hyperlink target
+    int footnote = 0;   // number of the footnote whose text this is
+    int mark = 0;       // a footnote's number: which mark of the document, from 1
     bool operator==(const CharState &) const = default;
 };
 
@@ -81,9 +81,9 @@ struct TabStop {
 struct ParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int left = 0, right = 0, first = 0, before = 0, after = 0;  // twips
-    int lineSpacing = 0;  // \sl: 0 automatic
+    int lineSpacing = 0;                                        // \sl: 0 automatic
     bool lineMultiple = false;
-    int list = 0;         // \ls, or -1 for an old-style numbered paragraph
+    int list = 0;  // \ls, or -1 for an old-style numbered paragraph
     int level = 0;
     bool inTable = false;
     std::vector<TabStop> tabs;
@@ -100,7 +100,8 @@ struct GroupState {
 // One row definition of a table (\trowd ... \cellx).
 struct RowDef {
     std::vector<int> right;  // each cell's right edge in twips
-    std::vector<char> merge;  // per cell: 'f' first of a horizontal merge, 'm' merged, 'F'/'M' vertical
+    std::vector<char>
+        merge;  // per cell: 'f' first of a horizontal merge, 'm' merged, 'F'/'M' vertical
 };
 
 // Bounds on what the reader builds from a document, as on the group depth: no real
@@ -120,15 +121,92 @@ struct FontEntry {
 };
 
 enum class Op {
-    Par, Line, Tab, Cell, Row, Char, Pard, Plain, Bold, Italic, Underline, UnderlineOff,
-    Strike, Hidden, Caps, SmallCaps, Font, FontSize, Color, Super, Sub, NoSuperSub, Up, Down, AlignLeft,
-    AlignRight, AlignCenter, AlignJustify, Uc, Unicode, Bin, AnsiCpg, Mac, Pc, Pca, DefFont,
-    Red, Green, Blue, Charset, FontTable, ColorTable, Skip, Upr, Ud, Keep,
-    DoubleStrike, Highlight, LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
-    LineSpacing, LineMultiple, TabPos, TabRight, TabCenter, TabDecimal, ListOverride, ListLevel,
-    InTable, RowDefaults, CellX, MergeFirst, Merged, VMergeFirst, VMerged, NestCell, NestRow,
-    FieldInst, Pict, PngBlip, JpegBlip, DibBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal,
-    PicScaleX, PicScaleY, ListText, FootnoteMark, Footnote, Dropped
+    Par,
+    Line,
+    Tab,
+    Cell,
+    Row,
+    Char,
+    Pard,
+    Plain,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineOff,
+    Strike,
+    Hidden,
+    Caps,
+    SmallCaps,
+    Font,
+    FontSize,
+    Color,
+    Super,
+    Sub,
+    NoSuperSub,
+    Up,
+    Down,
+    AlignLeft,
+    AlignRight,
+    AlignCenter,
+    AlignJustify,
+    Uc,
+    Unicode,
+    Bin,
+    AnsiCpg,
+    Mac,
+    Pc,
+    Pca,
+    DefFont,
+    Red,
+    Green,
+    Blue,
+    Charset,
+    FontTable,
+    ColorTable,
+    Skip,
+    Upr,
+    Ud,
+    Keep,
+    DoubleStrike,
+    Highlight,
+    LeftIndent,
+    RightIndent,
+    FirstIndent,
+    SpaceBefore,
+    SpaceAfter,
+    LineSpacing,
+    LineMultiple,
+    TabPos,
+    TabRight,
+    TabCenter,
+    TabDecimal,
+    ListOverride,
+    ListLevel,
+    InTable,
+    RowDefaults,
+    CellX,
+    MergeFirst,
+    Merged,
+    VMergeFirst,
+    VMerged,
+    NestCell,
+    NestRow,
+    FieldInst,
+    Pict,
+    PngBlip,
+    JpegBlip,
+    DibBlip,
+    OtherBlip,
+    PicW,
+    PicH,
+    PicWGoal,
+    PicHGoal,
+    PicScaleX,
+    PicScaleY,
+    ListText,
+    FootnoteMark,
+    Footnote,
+    Dropped
 };
 
 struct WordInfo {
@@ -226,8 +304,8 @@ const WordTable &words()
         add({"chftn"}, Op::FootnoteMark);
         add({"footnote"}, Op::Footnote);
         // Parts of a document a note cannot show: the save warns before they go.
-        add({"header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-             "footerf", "annotation", "objdata"},
+        add({"header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
+             "annotation", "objdata"},
             Op::Dropped);
         add({"v"}, Op::Hidden);
         add({"caps"}, Op::Caps);
@@ -259,22 +337,100 @@ const WordTable &words()
         add({"fonttbl"}, Op::FontTable);
         add({"colortbl"}, Op::ColorTable);
         // Destinations whose content is not part of a note's text.
-        add({"stylesheet", "info", "listtable", "listoverridetable",
-             "revtbl", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
-             "latentstyles", "datastore", "objclass", "objname",
-             "nonshppict", "pn", "author", "operator", "title", "subject", "keywords",
-             "comment", "doccomm", "company", "category", "atnid",
-             "atnauthor", "atrfstart", "atrfend", "bkmkstart", "bkmkend", "pgdsctbl",
-             "template", "xe", "tc", "txe", "rxe", "filetbl", "private", "ftnsep",
-             "ftnsepc", "aftnsep", "aftnsepc", "ftncn", "aftncn", "shpinst", "sp", "sn",
-             "sv", "docvar", "fchars", "lchars", "panose", "falt", "mmathPr", "pntxta",
-             "pntxtb", "nonesttables", "nesttableprops", "blipuid", "picprop",
-             "fontemb", "fontfile", "wgrffmtfilter", "pgptbl", "listpicture", "mhtmltag",
-             "htmltag", "pxe", "fldtype", "ftnalt", "formfield",
-             "ffname", "ffdeftext", "datafield", "userprops", "propname", "staticval",
-             "protusertbl", "defchp", "defpap", "rsid", "oldcprops",
-             "oldpprops", "oldsprops", "oldtprops", "mmath", "revtim", "creatim", "printim",
-             "buptim", "hlinkbase", "aftnnar", "ftnnar"},
+        add({"stylesheet",
+             "info",
+             "listtable",
+             "listoverridetable",
+             "revtbl",
+             "rsidtbl",
+             "generator",
+             "xmlnstbl",
+             "themedata",
+             "colorschememapping",
+             "latentstyles",
+             "datastore",
+             "objclass",
+             "objname",
+             "nonshppict",
+             "pn",
+             "author",
+             "operator",
+             "title",
+             "subject",
+             "keywords",
+             "comment",
+             "doccomm",
+             "company",
+             "category",
+             "atnid",
+             "atnauthor",
+             "atrfstart",
+             "atrfend",
+             "bkmkstart",
+             "bkmkend",
+             "pgdsctbl",
+             "template",
+             "xe",
+             "tc",
+             "txe",
+             "rxe",
+             "filetbl",
+             "private",
+             "ftnsep",
+             "ftnsepc",
+             "aftnsep",
+             "aftnsepc",
+             "ftncn",
+             "aftncn",
+             "shpinst",
+             "sp",
+             "sn",
+             "sv",
+             "docvar",
+             "fchars",
+             "lchars",
+             "panose",
+             "falt",
+             "mmathPr",
+             "pntxta",
+             "pntxtb",
+             "nonesttables",
+             "nesttableprops",
+             "blipuid",
+             "picprop",
+             "fontemb",
+             "fontfile",
+             "wgrffmtfilter",
+             "pgptbl",
+             "listpicture",
+             "mhtmltag",
+             "htmltag",
+             "pxe",
+             "fldtype",
+             "ftnalt",
+             "formfield",
+             "ffname",
+             "ffdeftext",
+             "datafield",
+             "userprops",
+             "propname",
+             "staticval",
+             "protusertbl",
+             "defchp",
+             "defpap",
+             "rsid",
+             "oldcprops",
+             "oldpprops",
+             "oldsprops",
+             "oldtprops",
+             "mmath",
+             "revtim",
+             "creatim",
+             "printim",
+             "buptim",
+             "hlinkbase",
+             "aftnnar",
+             "ftnnar"},
             Op::Skip);
         add({"upr"}, Op::Upr);
         add({"ud"}, Op::Ud);
@@ -310,7 +466,7 @@ QByteArray bmpFromDib(const QByteArray &dib)
         return {};
     auto u32 = [&dib](int at) {
         return quint32(uchar(dib[at])) | quint32(uchar(dib[at + 1])) << 8
-               | quint32(uchar(dib[at + 2])) << 16 | quint32(uchar(dib[at + 3])) << 24;
+            | quint32(uchar(dib[at + 2])) << 16 | quint32(uchar(dib[at + 3])) << 24;
     };
     const quint32 header = u32(0);
     const int bits = uchar(dib[14]) | uchar(dib[15]) << 8;
@@ -995,7 +1151,8 @@ const QTextCharFormat &RtfParser::format()
     if (c.underline > 0) {
         f.setUnderlineStyle(kUnderlines[c.underline].style);
         if (c.underline > 1)
-            f.setProperty(rtfformat::UnderlineWord, QString::fromLatin1(kUnderlines[c.underline].word));
+            f.setProperty(rtfformat::UnderlineWord,
+                          QString::fromLatin1(kUnderlines[c.underline].word));
     }
     if (c.strike) {
         f.setFontStrikeOut(true);
@@ -1078,8 +1235,9 @@ void RtfParser::applyParagraph()
     if (!p.tabs.empty()) {
         QList<QTextOption::Tab> tabs;
         for (const TabStop &t : p.tabs)
-            tabs.append(QTextOption::Tab(px(t.twips), t.type,
-                                         t.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+            tabs.append(
+                QTextOption::Tab(px(t.twips), t.type,
+                                 t.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
         f.setTabPositions(tabs);
     }
     cursor_.setBlockFormat(f);
@@ -1197,7 +1355,8 @@ void RtfParser::endRow()
     for (int c = 0; c < int(rowMerge_.size()) && c < cols; ++c) {
         if (rowMerge_[size_t(c)] == 'f') {
             int span = 1;
-            while (c + span < int(rowMerge_.size()) && c + span < cols && rowMerge_[size_t(c + span)] == 'm')
+            while (c + span < int(rowMerge_.size()) && c + span < cols
+                   && rowMerge_[size_t(c + span)] == 'm')
                 ++span;
             if (span > 1)
                 table_->mergeCells(row_, c, 1, span);
@@ -1297,7 +1456,8 @@ void RtfParser::insertPicture()
 void RtfParser::commitFont()
 {
     const QString name = rtfcodepage::decode(ansiCpg_, tableName_).trimmed();
-    if (tableFont_ >= 0 && !name.isEmpty() && (fonts_.size() < kMaxFonts || fonts_.contains(tableFont_)))
+    if (tableFont_ >= 0 && !name.isEmpty()
+        && (fonts_.size() < kMaxFonts || fonts_.contains(tableFont_)))
         fonts_.insert(tableFont_, {name, rtfcodepage::fromCharset(tableCharset_, ansiCpg_)});
     tableName_.clear();
     tableCharset_ = -1;
@@ -1319,7 +1479,8 @@ bool looksLikeRtf(QByteArrayView data)
     qsizetype i = 0;
     if (data.startsWith("\xEF\xBB\xBF"))
         i = 3;
-    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+    while (i < data.size()
+           && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
         ++i;
     return data.sliced(i).startsWith("{\\rtf");
 }

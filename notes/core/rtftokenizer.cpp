@@ -51,20 +51,14 @@ RtfToken RtfTokenizer::next()
     while (pos_ < n) {
         const char c = data_[pos_];
         switch (c) {
-        case '{':
-            ++pos_;
-            return token(RtfToken::GroupOpen);
-        case '}':
-            ++pos_;
-            return token(RtfToken::GroupClose);
-        case '\\':
-            return readControl();
+        case '{': ++pos_; return token(RtfToken::GroupOpen);
+        case '}': ++pos_; return token(RtfToken::GroupClose);
+        case '\\': return readControl();
         case '\r':
         case '\n':
             ++pos_;  // line ends carry no meaning in RTF
             continue;
-        default:
-            break;
+        default: break;
         }
         const char *bytes = data_.data();
         const qsizetype start = pos_;

@@ -10,7 +10,7 @@ struct RtfToken {
     QByteArrayView word;  // control word letters, or the text of a Text token
     int param = 0;
     bool hasParam = false;
-    char symbol = 0;       // the character after "\" of a control symbol
+    char symbol = 0;         // the character after "\" of a control symbol
     unsigned char byte = 0;  // the value of a \'hh escape
 };
 

@@ -218,8 +218,12 @@ void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
         if (f.lineHeight() != 100)
             s += "\\sl" + num(qRound(f.lineHeight() * 240 / 100)) + "\\slmult1";
         break;
-    case QTextBlockFormat::MinimumHeight: s += "\\sl" + num(twips(f.lineHeight())) + "\\slmult0"; break;
-    case QTextBlockFormat::FixedHeight: s += "\\sl-" + num(twips(f.lineHeight())) + "\\slmult0"; break;
+    case QTextBlockFormat::MinimumHeight:
+        s += "\\sl" + num(twips(f.lineHeight())) + "\\slmult0";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        s += "\\sl-" + num(twips(f.lineHeight())) + "\\slmult0";
+        break;
     default: break;
     }
     for (const QTextOption::Tab &t : f.tabPositions()) {
@@ -232,7 +236,8 @@ void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
         s += "\\tx" + num(twips(t.position));
     }
     if (list) {
-        s += "\\ls" + num(listIndex(list)) + "\\ilvl" + num(std::max(list->format().indent(), 1) - 1);
+        s += "\\ls" + num(listIndex(list)) + "\\ilvl"
+            + num(std::max(list->format().indent(), 1) - 1);
         QString marker = list->itemText(b);
         switch (list->format().style()) {
         case QTextListFormat::ListDisc: marker = QString(QChar(0x2022)); break;
@@ -304,8 +309,10 @@ void RtfWriter::setFootnote(int n)
 void RtfWriter::picture(const QTextImageFormat &f)
 {
     // A picture from a file goes back as the file's own bytes; any other is made a PNG.
-    QByteArray data = doc_.resource(QTextDocument::UserResource, rtfformat::sourceUrl(f.name())).toByteArray();
-    QByteArray kind = doc_.resource(QTextDocument::UserResource, rtfformat::kindUrl(f.name())).toByteArray();
+    QByteArray data =
+        doc_.resource(QTextDocument::UserResource, rtfformat::sourceUrl(f.name())).toByteArray();
+    QByteArray kind =
+        doc_.resource(QTextDocument::UserResource, rtfformat::kindUrl(f.name())).toByteArray();
     QSize size;
     if (!data.isEmpty() && !kind.isEmpty()) {
         QBuffer buffer(&data);
@@ -331,7 +338,7 @@ void RtfWriter::picture(const QTextImageFormat &f)
     const double w = f.width() > 0 ? f.width() : size.width();
     const double h = f.height() > 0 ? f.height() : size.height();
     body_ += "{\\pict\\" + kind + "\\picw" + num(size.width()) + "\\pich" + num(size.height())
-             + "\\picwgoal" + num(twips(w)) + "\\pichgoal" + num(twips(h)) + "\r\n";
+        + "\\picwgoal" + num(twips(w)) + "\\pichgoal" + num(twips(h)) + "\r\n";
     const QByteArray hex = data.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128) {
         body_ += QByteArrayView(hex).sliced(i, std::min<qsizetype>(128, hex.size() - i));
@@ -350,10 +357,12 @@ const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)
     const bool hidden = c.boolProperty(rtfformat::Hidden);
     const QStringList families = c.fontFamilies().toStringList();
     const QString family = families.isEmpty() ? base_.family() : families.constFirst();
-    double points = c.hasProperty(QTextFormat::FontPointSize) ? c.fontPointSize() : base_.pointSizeF();
+    double points = c.hasProperty(QTextFormat::FontPointSize) ? c.fontPointSize()
+                                                              : base_.pointSizeF();
     if (hidden)
         points = c.doubleProperty(rtfformat::HiddenSize);
-    QByteArray s = "\\plain\\f" + num(fontIndex(family)) + "\\fs" + num(qRound(std::max(points, 1.0) * 2));
+    QByteArray s = "\\plain\\f" + num(fontIndex(family)) + "\\fs"
+        + num(qRound(std::max(points, 1.0) * 2));
     const int weight = c.hasProperty(QTextFormat::FontWeight) ? c.fontWeight() : base_.weight();
     if (weight >= QFont::DemiBold)
         s += "\\b";
@@ -385,10 +394,12 @@ const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)
     else if (c.verticalAlignment() == QTextCharFormat::AlignSubScript)
         s += "\\sub";
     const QBrush fg = c.foreground();
-    if (c.hasProperty(QTextFormat::ForegroundBrush) && fg.style() != Qt::NoBrush && fg.color().alpha() > 0)
+    if (c.hasProperty(QTextFormat::ForegroundBrush) && fg.style() != Qt::NoBrush
+        && fg.color().alpha() > 0)
         s += "\\cf" + num(colorIndex(fg.color()));
     const QBrush bg = c.background();
-    if (c.hasProperty(QTextFormat::BackgroundBrush) && bg.style() != Qt::NoBrush && bg.color().alpha() > 0) {
+    if (c.hasProperty(QTextFormat::BackgroundBrush) && bg.style() != Qt::NoBrush
+        && bg.color().alpha() > 0) {
         const QByteArray n = num(colorIndex(bg.color()));
         s += "\\cb" + n + "\\highlight" + n;
     }
@@ -447,7 +458,7 @@ QByteArray RtfWriter::lists() const
             break;
         }
         table += "{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" + nfc
-                 + "\\levelstartat1\\levelfollow0" + text + "\\fi-360\\li720}\\listid" + id + "}\r\n";
+            + "\\levelstartat1\\levelfollow0" + text + "\\fi-360\\li720}\\listid" + id + "}\r\n";
         overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
     }
     return table + "}\r\n" + overrides + "}\r\n";

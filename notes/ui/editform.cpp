@@ -38,7 +38,8 @@ void openInDesktop(const QUrl &url)
 }
 }  // namespace
 
-TEditForm::TEditForm(TFrameForm *frame) : QMdiSubWindow(nullptr), openLink(&openInDesktop), frame_(frame)
+TEditForm::TEditForm(TFrameForm *frame)
+    : QMdiSubWindow(nullptr), openLink(&openInDesktop), frame_(frame)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
     setFont(msSansSerif(8, false));
@@ -190,8 +191,9 @@ bool TEditForm::openFile(const QString &path)
     std::unique_ptr<QProgressDialog> progress;
     RtfProgress step;
     if (QFileInfo(path).size() >= kProgressBytes) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Opening %1...").arg(noteCaption(path)),
-                                                     QStringLiteral("Cancel"), 0, 1000, this);
+        progress = std::make_unique<QProgressDialog>(
+            QStringLiteral("Opening %1...").arg(noteCaption(path)), QStringLiteral("Cancel"), 0,
+            1000, this);
         progress->setWindowTitle(QStringLiteral("Jotterly"));
         progress->setWindowModality(Qt::ApplicationModal);
         progress->setMinimumDuration(300);
@@ -253,8 +255,8 @@ bool TEditForm::FormCloseQuery()
             showNormal();
         area->setActiveSubWindow(this);
     }
-    const BoxButton answer = dialogs().question(
-        this, tr("Save changes to %1?").arg(fileName_), tr("Confirm"));
+    const BoxButton answer = dialogs().question(this, tr("Save changes to %1?").arg(fileName_),
+                                                tr("Confirm"));
     if (answer == BoxButton::Cancel)
         return false;
     if (answer == BoxButton::Yes) {
@@ -287,8 +289,9 @@ bool TEditForm::writeTo(const QString &path)
     if (dropped > 0 && !dropAgreed_) {
         const BoxButton answer = dialogs().question(
             this,
-            QStringLiteral("%1 holds %2 part(s) this editor cannot show (such as headers, footers or "
-                           "pictures it cannot draw). Saving writes the note without them. Save anyway?")
+            QStringLiteral(
+                "%1 holds %2 part(s) this editor cannot show (such as headers, footers or "
+                "pictures it cannot draw). Saving writes the note without them. Save anyway?")
                 .arg(fileName_)
                 .arg(dropped),
             QStringLiteral("Confirm"));
@@ -316,11 +319,12 @@ void TEditForm::Saveas1Click()
         // Read-only is the file's own mark (no write permission), also for an administrator.
         const QFileInfo chosen(*path);
         const bool readOnly = !chosen.isFile() || !(chosen.permissions() & QFileDevice::WriteOwner)
-                              || !chosen.isWritable() || !QFileInfo(chosen.absolutePath()).isWritable();
+            || !chosen.isWritable() || !QFileInfo(chosen.absolutePath()).isWritable();
         if (!chosen.exists() || !readOnly)
             break;
         dialogs().message(this,
-                          QStringLiteral("%1\nThis file is read-only.\nTry again with a different file name.")
+                          QStringLiteral(
+                              "%1\nThis file is read-only.\nTry again with a different file name.")
                               .arg(*path),
                           request.title, BoxIcon::Warning);
         request.fileName = *path;

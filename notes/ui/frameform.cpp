@@ -58,7 +58,8 @@ void TFrameForm::createMenus()
     Cascade1 = Window1->addAction(tr("&Cascade"));
     connect(Cascade1, &QAction::triggered, this, guard(this, [this] { Cascade1Click(); }));
     Arrangeicons1 = Window1->addAction(tr("&Arrange icons"));
-    connect(Arrangeicons1, &QAction::triggered, this, guard(this, [this] { Arrangeicons1Click(); }));
+    connect(Arrangeicons1, &QAction::triggered, this,
+            guard(this, [this] { Arrangeicons1Click(); }));
     connect(Window1, &QMenu::aboutToShow, this, guard(this, [this] { fillWindowMenu(); }));
 
     About1 = new QAction(tr("About"), this);
@@ -114,7 +115,8 @@ void TFrameForm::fillWindowMenu()
         return;
     Window1->addSeparator();
     for (QMdiSubWindow *w : windows) {
-        QAction *a = Window1->addAction(QString(w->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction *a = Window1->addAction(
+            QString(w->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setCheckable(true);
         a->setChecked(w == ClientArea->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, w] {
@@ -129,7 +131,8 @@ TEditForm *TFrameForm::New1Click()
 {
     auto *note = new TEditForm(this);
     ClientArea->addSubWindow(note);
-    connect(note, &QObject::destroyed, this, [this] { mergeMenus(); }, Qt::QueuedConnection);
+    connect(
+        note, &QObject::destroyed, this, [this] { mergeMenus(); }, Qt::QueuedConnection);
     note->show();
     ClientArea->setActiveSubWindow(note);
     note->Editor->setFocus();
@@ -233,8 +236,9 @@ void TFrameForm::Arrangeicons1Click()
 
 void TFrameForm::About1Click()
 {
-    dialogs().message(this,
-                      QStringLiteral("A Part of Quorvel Start Collection.\n"
-                                     "Copyright \u00A9 2026 the makers of Quorvel Start. All rights reserved."),
-                      QStringLiteral("Jotterly!"), BoxIcon::None);
+    dialogs().message(
+        this,
+        QStringLiteral("A Part of Quorvel Start Collection.\n"
+                       "Copyright \u00A9 2026 the makers of Quorvel Start. All rights reserved."),
+        QStringLiteral("Jotterly!"), BoxIcon::None);
 }

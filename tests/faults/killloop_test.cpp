@@ -34,7 +34,8 @@ pid_t startLooper(const QString &path, int *readEnd)
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     const QByteArray file = QFile::encodeName(path);
-    char *args[] = {const_cast<char *>(QS_SAVELOOPER), const_cast<char *>(file.constData()), nullptr};
+    char *args[] = {const_cast<char *>(QS_SAVELOOPER), const_cast<char *>(file.constData()),
+                    nullptr};
     pid_t pid = -1;
     if (posix_spawn(&pid, QS_SAVELOOPER, &actions, nullptr, args, environ) != 0)
         pid = -1;

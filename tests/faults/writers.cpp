@@ -19,7 +19,9 @@ const std::vector<Writer> &allWriters()
          }},
         {"Tarn.tpl", QStringLiteral("Cannot create file %1"),
          [](const QString &path) {
-             dayfile::write(path, QList<QByteArray>{"1502478336#2#03#Meet Tarn", "1502478336#2#04#Done#"});
+             dayfile::write(path,
+                            QList<QByteArray>{"1502478336#2#03#Meet Tarn",
+                                              "1502478336#2#04#Done#"});
          }},
         {"Tarn077.usr", QStringLiteral("Unable to write to %1"),
          [](const QString &path) {

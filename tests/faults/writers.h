@@ -15,4 +15,7 @@ struct Writer {
 const std::vector<Writer> &allWriters();
 
 #include <ostream>
-inline void PrintTo(const Writer &w, std::ostream *os) { *os << w.name; }
+inline void PrintTo(const Writer &w, std::ostream *os)
+{
+    *os << w.name;
+}

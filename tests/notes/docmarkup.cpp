@@ -43,7 +43,8 @@ QString attrs(const QTextCharFormat &f, const QFont &base)
     const QStringList families = f.fontFamilies().toStringList();
     if (!families.isEmpty() && families.constFirst() != base.family())
         a << QStringLiteral("F=") + families.constFirst();
-    if (!hidden && f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() != base.pointSizeF())
+    if (!hidden && f.hasProperty(QTextFormat::FontPointSize)
+        && f.fontPointSize() != base.pointSizeF())
         a << QString::number(f.fontPointSize()) + QStringLiteral("pt");
     if (f.isAnchor())
         a << QStringLiteral("->") + f.anchorHref();
@@ -80,11 +81,13 @@ QString paragraph(const QTextBlock &b)
         a << QStringLiteral("tab%1@%2").arg(int(t.type)).arg(tw(t.position));
     QString out = a.isEmpty() ? QString() : QStringLiteral("<%1>").arg(a.join(QLatin1Char(' ')));
     if (const QTextList *l = b.textList())
-        out += QStringLiteral("[%1%2]").arg(l->format().style() == QTextListFormat::ListDisc     ? QStringLiteral("*")
-                                            : l->format().style() == QTextListFormat::ListCircle ? QStringLiteral("o")
-                                            : l->format().style() == QTextListFormat::ListSquare ? QStringLiteral("#")
-                                                                                                 : l->itemText(b))
-                   .arg(l->format().indent() > 1 ? QString::number(l->format().indent()) : QString());
+        out +=
+            QStringLiteral("[%1%2]")
+                .arg(l->format().style() == QTextListFormat::ListDisc         ? QStringLiteral("*")
+                         : l->format().style() == QTextListFormat::ListCircle ? QStringLiteral("o")
+                         : l->format().style() == QTextListFormat::ListSquare ? QStringLiteral("#")
+                                                                              : l->itemText(b))
+                .arg(l->format().indent() > 1 ? QString::number(l->format().indent()) : QString());
     if (const QTextTable *t = QTextCursor(b).currentTable()) {
         const QTextTableCell c = t->cellAt(b.position());
         out += QStringLiteral("(%1,%2").arg(c.row()).arg(c.column());

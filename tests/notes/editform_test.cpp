@@ -15,9 +15,9 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,7 +94,8 @@ TEST_F(EditFormTest, SaveOnAnUntitledNoteOffersItsNameAndWritesRtfOverAnExisting
     const FileDialogRequest req = dlg.asked().at(0).file;
     EXPECT_EQ(req.fileName, u"Divara Rodevu"_qs);
     EXPECT_TRUE(req.mustExist);
-    EXPECT_EQ(req.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*"_qs);
+    EXPECT_EQ(req.filter,
+              u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*"_qs);
     EXPECT_TRUE(dir.read(u"list.txt"_qs).startsWith("{\\rtf1"));
     EXPECT_EQ(note->windowTitle(), u"list.txt"_qs);
     EXPECT_EQ(note->fileName(), path);
@@ -256,8 +257,9 @@ TEST_F(EditFormTest, SavingWithoutPartsTheNoteCannotShowAsksFirstAndKeepsTheName
 
 TEST_F(EditFormTest, CtrlClickOnALinkOpensItsTarget)
 {
-    const QString path = dir.write(
-        u"links.rtf"_qs, "{\\rtf1 go {\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}{\\fldrslt there}} now}");
+    const QString path = dir.write(u"links.rtf"_qs,
+                                   "{\\rtf1 go {\\field{\\*\\fldinst HYPERLINK "
+                                   "\"https://example.org/\"}{\\fldrslt there}} now}");
     TEditForm *opened = frame.New1Click();
     ASSERT_TRUE(opened->openFile(path));
     QList<QUrl> opens;

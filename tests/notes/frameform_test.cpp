@@ -45,7 +45,8 @@ protected:
         frame.reset();
         settle();
     }
-    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(),
+                                                [] { return QSize(1024, 768); }};
     ScriptedDialogs dlg;
     std::unique_ptr<TFrameForm> frame;
     ScratchFolder dir;
@@ -87,7 +88,8 @@ TEST_F(FrameFormTest, MenuBarMergesTheNoteMenusWhileANoteExists)
     EXPECT_EQ(barTitles(*frame), (QStringList{u"&File"_qs, u"&Window"_qs, u"About"_qs}));
     TEditForm *note = frame->New1Click();
     EXPECT_EQ(barTitles(*frame),
-              (QStringList{u"&File"_qs, u"&Edit"_qs, u"&Character"_qs, u"&Window"_qs, u"About"_qs}));
+              (QStringList{u"&File"_qs, u"&Edit"_qs, u"&Character"_qs, u"&Window"_qs,
+                           u"About"_qs}));
     EXPECT_EQ(frame->menuBar()->actions().constFirst()->menu(), note->File1);  // the note's File
     EXPECT_TRUE(note->close());
     settle();
@@ -116,7 +118,8 @@ TEST_F(FrameFormTest, OpenReadsTheFileAndRemembersTheFolder)
     EXPECT_EQ(note->Editor->textCursor().position(), 0);
     EXPECT_FALSE(note->Editor->document()->isModified());
     const FileDialogRequest first = dlg.asked().at(0).file;
-    EXPECT_EQ(first.filter, u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*"_qs);
+    EXPECT_EQ(first.filter,
+              u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*"_qs);
     EXPECT_FALSE(first.mustExist);
 
     dlg.cancelNext();
@@ -159,8 +162,9 @@ TEST_F(FrameFormTest, WindowMenuListsEveryNoteAndTicksTheActiveOne)
         if (a->isChecked())
             ticked << a->text();
     }
-    EXPECT_EQ(titles, (QStringList{u"&Tile"_qs, u"&Cascade"_qs, u"&Arrange icons"_qs,
-                                   u"Divara Rodevu"_qs, u"Divara Rodevu"_qs}));
+    EXPECT_EQ(titles,
+              (QStringList{u"&Tile"_qs, u"&Cascade"_qs, u"&Arrange icons"_qs, u"Divara Rodevu"_qs,
+                           u"Divara Rodevu"_qs}));
     EXPECT_EQ(ticked, QStringList{u"Divara Rodevu"_qs});
     EXPECT_EQ(frame->clientArea()->currentSubWindow(), second);
     frame->Window1->actions().at(4)->trigger();  // the first note

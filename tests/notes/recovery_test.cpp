@@ -13,7 +13,10 @@ class Recovery : public ::testing::Test {
 protected:
     void SetUp() override { qputenv("XDG_DATA_HOME", data.path().toLocal8Bit()); }
     void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
-    QStringList files() const { return QDir(recovery::folder()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList files() const
+    {
+        return QDir(recovery::folder()).entryList(QDir::Files | QDir::Hidden);
+    }
     ScratchFolder data;
 };
 
@@ -30,7 +33,8 @@ TEST_F(Recovery, KeepsChangedNotesUntilCleared)
     EXPECT_EQ(kept[1].rtf, QByteArray("{\\rtf1 second}"));
     for (const QString &f : files())
         EXPECT_EQ(QFileInfo(QDir(recovery::folder()).filePath(f)).permissions() & 0x0FFF,
-                  QFileDevice::ReadUser | QFileDevice::WriteUser) << f.toStdString();
+                  QFileDevice::ReadUser | QFileDevice::WriteUser)
+            << f.toStdString();
 
     // Keeping again replaces all that was kept; keeping nothing clears.
     recovery::keep({{QStringLiteral("b.rtf"), "{\\rtf1 only}"}});

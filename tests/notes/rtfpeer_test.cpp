@@ -63,7 +63,8 @@ QString nativeText(const QString &native)
             break;
         i = m.capturedEnd();
         if (m.captured() == u"Image") {
-            i = skipBracketed(native, native.indexOf(u'[', skipBracketed(native, native.indexOf(u'(', i))));
+            i = skipBracketed(native,
+                              native.indexOf(u'[', skipBracketed(native, native.indexOf(u'(', i))));
             continue;
         }
         for (; i < native.size() && native[i] != u'"'; ++i) {
@@ -76,7 +77,8 @@ QString nativeText(const QString &native)
                 qsizetype j = i;
                 while (j < native.size() && native[j].isDigit())
                     ++j;
-                out += QString::fromUcs4(std::array<char32_t, 1>{char32_t(native.mid(i, j - i).toUInt())}.data(), 1);
+                out += QString::fromUcs4(
+                    std::array<char32_t, 1>{char32_t(native.mid(i, j - i).toUInt())}.data(), 1);
                 i = j - 1;
             } else if (e != u'&') {
                 out += e;
@@ -99,7 +101,8 @@ QString withoutSpace(QString s)
 QString withoutListMarkers(QString text)
 {
     static const QRegularExpression marker(
-        QStringLiteral(R"(^[ \t]*(?:(?:[0-9]+|[a-zA-Z]{1,4})\.?\t|[\x{2022}\x{2043}\x{b7}\x{f0b7}]\t?))"),
+        QStringLiteral(
+            R"(^[ \t]*(?:(?:[0-9]+|[a-zA-Z]{1,4})\.?\t|[\x{2022}\x{2043}\x{b7}\x{f0b7}]\t?))"),
         QRegularExpression::MultilineOption);
     return text.remove(marker);
 }
@@ -112,7 +115,8 @@ QString shownText(const QTextDocument &doc)
         QString p;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            if (!f.isImageFormat() && !f.boolProperty(rtfformat::Hidden) && !f.boolProperty(rtfformat::FootnoteMark))
+            if (!f.isImageFormat() && !f.boolProperty(rtfformat::Hidden)
+                && !f.boolProperty(rtfformat::FootnoteMark))
                 p += it.fragment().text();
         }
         paragraphs << p;
@@ -137,8 +141,10 @@ TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
         // What we read, we write back faithfully: text, formatting and alignment.
         QTextDocument again;
         ASSERT_TRUE(readRtf(writeRtf(doc), &again));
-        EXPECT_EQ(docMarkup(again).toStdString(), docMarkup(doc).toStdString()) << name.toStdString();
-        const QString nativePath = dir.filePath(QString(name).replace(QStringLiteral(".rtf"), QStringLiteral(".native")));
+        EXPECT_EQ(docMarkup(again).toStdString(), docMarkup(doc).toStdString())
+            << name.toStdString();
+        const QString nativePath = dir.filePath(
+            QString(name).replace(QStringLiteral(".rtf"), QStringLiteral(".native")));
         if (!QFile::exists(nativePath)) {
             EXPECT_FALSE(doc.isEmpty()) << name.toStdString();
             continue;
@@ -146,7 +152,8 @@ TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
         const QString expected = withoutSpace(nativeText(QString::fromUtf8(readAll(nativePath))));
         // Letter case is compared loosely: capitals shown by formatting (\caps) are
         // stored as typed, and the rendering prints them as shown.
-        EXPECT_EQ(withoutSpace(withoutListMarkers(shownText(doc))).toUpper().toStdString(), expected.toUpper().toStdString())
+        EXPECT_EQ(withoutSpace(withoutListMarkers(shownText(doc))).toUpper().toStdString(),
+                  expected.toUpper().toStdString())
             << name.toStdString();
         ++compared;
     }

@@ -34,7 +34,8 @@ class RtfReaderTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RtfReaderTable, ReadsTextAndFormatting)
 {
-    EXPECT_EQ(readMarkup(GetParam().rtf).toStdString(), GetParam().expected.toStdString()) << GetParam().name;
+    EXPECT_EQ(readMarkup(GetParam().rtf).toStdString(), GetParam().expected.toStdString())
+        << GetParam().name;
 }
 
 const Case kCases[] = {
@@ -45,7 +46,8 @@ const Case kCases[] = {
     {"escaped_braces", R"({\rtf1 \{x\}\\})", u"{x}\\"_qs},
     {"cp1252_escapes", R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80\'93})", u"café €“"_qs},
     {"cp1251_escapes", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", u"При"_qs},
-    {"font_charset_wins", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset204 Arial Cyr;}}\f1 \'cf})",
+    {"font_charset_wins",
+     R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset204 Arial Cyr;}}\f1 \'cf})",
      u"{F=Arial Cyr:П}"_qs},
     {"unicode_with_fallback", R"({\rtf1 \u8364?x \u233\'e9y})", u"€x éy"_qs},
     {"uc2_skips_two", R"({\rtf1\uc2 \u8364??x})", u"€x"_qs},
@@ -72,12 +74,14 @@ const Case kCases[] = {
     {"skipped_destinations",
      R"({\rtf1{\*\unknown xx}{\info{\title T}}{\stylesheet{\s0 Normal;}}a{\*\bkmkstart b}b{\header h}})",
      u"ab"_qs},
-    {"field_result_only", R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", u"{->x:link}"_qs},
+    {"field_result_only", R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})",
+     u"{->x:link}"_qs},
     {"picture_skipped", R"({\rtf1 a{\pict\pngblip 89504e470d0a}b})", u"ab"_qs},
     {"binary_picture_skipped", "{\\rtf1 a{\\pict\\bin3 {}\\}b}", u"ab"_qs},
     {"hidden_text_kept", R"({\rtf1 a{\v secret}b})", u"a{hidden:secret}b"_qs},
     {"unicode_destination_preferred", R"({\rtf1{\upr{x}{\*\ud{\u233?}}}})", u"é"_qs},
-    {"table_cells_in_order", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row\pard C})",
+    {"table_cells_in_order",
+     R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row\pard C})",
      u"\n(0,0)A\n(0,1)B\nC"_qs},
     {"footnote_text_kept", R"({\rtf1 a{\footnote n}b})", u"a{fn1:n}b"_qs},
     {"list_marker_kept", R"({\rtf1{\listtext 1.\tab}one})", u"[1.]one"_qs},
@@ -106,7 +110,8 @@ TEST(RtfReader, RefusesWhatIsNotRtf)
 TEST(RtfReader, DeepNestingIsReadWithoutRecursion)
 {
     const int depth = 100000;
-    QByteArray balanced = "{\\rtf1 a" + QByteArray(depth, '{') + "\\b x" + QByteArray(depth, '}') + "b}";
+    QByteArray balanced = "{\\rtf1 a" + QByteArray(depth, '{') + "\\b x" + QByteArray(depth, '}')
+        + "b}";
     EXPECT_EQ(readMarkup(balanced), u"a{b:x}b"_qs);
     QByteArray unclosed = "{\\rtf1 " + QByteArray(depth, '{') + "y";
     EXPECT_EQ(readMarkup(unclosed), u"y"_qs);
@@ -138,12 +143,42 @@ TEST(RtfReader, StructureWordsInAnyOrderNeverBreakTheDocument)
 {
     // Tables, lists, fields, pictures and footnotes opened, closed and mixed at random.
     static const char *const words[] = {
-        "\\trowd", "\\cellx1000", "\\cellx-5", "\\clmgf", "\\clmrg", "\\clvmgf", "\\clvmrg",
-        "\\intbl", "\\cell", "\\row", "\\nestcell", "\\nestrow", "\\pard", "\\par", "\\ls1",
-        "\\ls7\\ilvl3", "{\\listtext 1.\\tab}", "{\\pntext \\'b7}", "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt ",
-        "{\\super\\chftn}", "{\\footnote ", "{\\pict\\pngblip 89504e47}", "{\\pict\\dibitmap0 28000000}",
-        "{\\v ", "\\tx720", "\\tqr", "\\sl-240", "\\li-99999", "\\highlight3", "{", "}", "x ", "\\uldb ",
-        "\\striked1 ", "{\\header h}", "\\plain ",
+        "\\trowd",
+        "\\cellx1000",
+        "\\cellx-5",
+        "\\clmgf",
+        "\\clmrg",
+        "\\clvmgf",
+        "\\clvmrg",
+        "\\intbl",
+        "\\cell",
+        "\\row",
+        "\\nestcell",
+        "\\nestrow",
+        "\\pard",
+        "\\par",
+        "\\ls1",
+        "\\ls7\\ilvl3",
+        "{\\listtext 1.\\tab}",
+        "{\\pntext \\'b7}",
+        "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt ",
+        "{\\super\\chftn}",
+        "{\\footnote ",
+        "{\\pict\\pngblip 89504e47}",
+        "{\\pict\\dibitmap0 28000000}",
+        "{\\v ",
+        "\\tx720",
+        "\\tqr",
+        "\\sl-240",
+        "\\li-99999",
+        "\\highlight3",
+        "{",
+        "}",
+        "x ",
+        "\\uldb ",
+        "\\striked1 ",
+        "{\\header h}",
+        "\\plain ",
     };
     QRandomGenerator rng(12);
     for (int round = 0; round < 40; ++round) {
@@ -156,7 +191,8 @@ TEST(RtfReader, StructureWordsInAnyOrderNeverBreakTheDocument)
         ASSERT_TRUE(readRtf(writeRtf(doc), &again));
         // Footnote numbers are counted afresh on reading, so only the words are compared.
         static const QRegularExpression numbers(QStringLiteral("[0-9\\x{FFFC}\\s]+"));
-        EXPECT_EQ(again.toPlainText().remove(numbers).toStdString(), doc.toPlainText().remove(numbers).toStdString());
+        EXPECT_EQ(again.toPlainText().remove(numbers).toStdString(),
+                  doc.toPlainText().remove(numbers).toStdString());
     }
 }
 

@@ -48,7 +48,8 @@ QString unrtfText(const QByteArray &rtf)
     ScratchFolder dir;
     const QString path = dir.write(QStringLiteral("note.rtf"), rtf);
     QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("unrtf")), {QStringLiteral("--text"), path});
+    p.start(QStandardPaths::findExecutable(QStringLiteral("unrtf")),
+            {QStringLiteral("--text"), path});
     if (!p.waitForFinished(30000))
         return QStringLiteral("(unrtf hung)");
     QStringList lines = decodeFileText(p.readAllStandardOutput()).split(QLatin1Char('\n'));
@@ -80,37 +81,54 @@ TEST_P(RoundTrip, SurvivesSaveAndSecondRead)
 }
 
 const Case kCases[] = {
-    {"highlight", R"({\rtf1{\colortbl;\red0\green0\blue0;\red255\green255\blue255;}{\cf2\highlight1 white on black} x})",
+    {"highlight",
+     R"({\rtf1{\colortbl;\red0\green0\blue0;\red255\green255\blue255;}{\cf2\highlight1 white on black} x})",
      u"{#ffffff bg#000000:white on black} x"_qs, u"white on black x"_qs},
-    {"background_cb", R"({\rtf1{\colortbl;\red255\green255\blue0;}{\cb1 y}z})", u"{bg#ffff00:y}z"_qs, u"yz"_qs},
+    {"background_cb", R"({\rtf1{\colortbl;\red255\green255\blue0;}{\cb1 y}z})",
+     u"{bg#ffff00:y}z"_qs, u"yz"_qs},
     {"double_underline", R"({\rtf1 a{\uldb dbl}{\ulw words}{\uldash dash}{\ulwave w}})",
      u"a{uldb:dbl}{ulw:words}{uldash:dash}{ulwave:w}"_qs, u"adblwordsdashw"_qs},
-    {"double_strike", R"({\rtf1 {\striked1 two}{\strike one}})", u"{ss:two}{s:one}"_qs, u"twoone"_qs},
+    {"double_strike", R"({\rtf1 {\striked1 two}{\strike one}})", u"{ss:two}{s:one}"_qs,
+     u"twoone"_qs},
     {"super_sub", R"({\rtf1 x{\super 2}{\sub i}})", u"x{^:2}{_:i}"_qs, u"x2i"_qs},
     {"hidden_kept", R"({\rtf1 a{\v secret}b})", u"a{hidden:secret}b"_qs, {}},
     {"indents", R"({\rtf1\pard\li720\ri360\fi-240 a\par\pard\sb120\sa240 b})",
      u"<li720 ri360 fi-240>a\n<sb120 sa240>b"_qs, u"a b"_qs},
-    {"line_spacing", R"({\rtf1\pard\sl360\slmult1 a\par\pard\sl-300\slmult0 b\par\pard\sl280\slmult0 c})",
+    {"line_spacing",
+     R"({\rtf1\pard\sl360\slmult1 a\par\pard\sl-300\slmult0 b\par\pard\sl280\slmult0 c})",
      u"<sl150%>a\n<sl=300>b\n<sl>=280>c"_qs, u"a b c"_qs},
     {"tab_stops", R"({\rtf1\pard\tx1440\tqr\tx4320\tqc\tx5000\tqdec\tx6000 a\tab b})",
      u"<tab0@1440 tab1@4320 tab2@5000 tab3@6000>a\tb"_qs, u"a b"_qs},
-    {"bullets", R"({\rtf1{\listtext\'b7\tab}\ls1 one\par{\listtext\'b7\tab}\ls1 two\par\pard after})",
-     u"[*]one\n[*]two\nafter"_qs, {}},
-    {"numbers", R"({\rtf1\pard{\pntext 1.\tab}\ls2\ilvl1 one\par{\pntext 2.\tab}\ls2\ilvl1 two})",
-     u"[1.2]one\n[2.2]two"_qs, {}},
-    {"table", R"({\rtf1 x\par\trowd\cellx1440\cellx2880\pard\intbl A\cell B\cell\row\trowd\cellx1440\cellx2880\pard\intbl C\cell D\cell\row\pard y})",
+    {"bullets",
+     R"({\rtf1{\listtext\'b7\tab}\ls1 one\par{\listtext\'b7\tab}\ls1 two\par\pard after})",
+     u"[*]one\n[*]two\nafter"_qs,
+     {}},
+    {"numbers",
+     R"({\rtf1\pard{\pntext 1.\tab}\ls2\ilvl1 one\par{\pntext 2.\tab}\ls2\ilvl1 two})",
+     u"[1.2]one\n[2.2]two"_qs,
+     {}},
+    {"table",
+     R"({\rtf1 x\par\trowd\cellx1440\cellx2880\pard\intbl A\cell B\cell\row\trowd\cellx1440\cellx2880\pard\intbl C\cell D\cell\row\pard y})",
      u"x\n(0,0)A\n(0,1)B\n(1,0)C\n(1,1)D\ny"_qs, u"x A B C D y"_qs},
-    {"merged_cells", R"({\rtf1\trowd\clmgf\cellx1000\clmrg\cellx2000\cellx3000\pard\intbl AB\cell\cell C\cell\row)"
-                     R"(\trowd\clvmgf\cellx1000\cellx2000\cellx3000\pard\intbl D\cell E\cell F\cell\row)"
-                     R"(\trowd\clvmrg\cellx1000\cellx2000\cellx3000\pard\intbl\cell G\cell H\cell\row})",
-     u"\n(0,0 1x2)AB\n(0,2)C\n(1,0 2x1)D\n(1,1)E\n(1,2)F\n(2,1)G\n(2,2)H\n"_qs, u"AB C D E F G H"_qs},
-    {"hyperlink", R"({\rtf1 see {\field{\*\fldinst HYPERLINK "https://example.org/a?b=1"}{\fldrslt{\ul here}}} now})",
-     u"see {u ->https://example.org/a?b=1:here} now"_qs, {}},
-    {"footnote", R"({\rtf1 text{\super\chftn}{\footnote\pard\plain{\super\chftn} the note}. more})",
-     u"text{^ mark:1}{^ mark fn1:1}{fn1: the note}. more"_qs, {}},
+    {"merged_cells",
+     R"({\rtf1\trowd\clmgf\cellx1000\clmrg\cellx2000\cellx3000\pard\intbl AB\cell\cell C\cell\row)"
+     R"(\trowd\clvmgf\cellx1000\cellx2000\cellx3000\pard\intbl D\cell E\cell F\cell\row)"
+     R"(\trowd\clvmrg\cellx1000\cellx2000\cellx3000\pard\intbl\cell G\cell H\cell\row})",
+     u"\n(0,0 1x2)AB\n(0,2)C\n(1,0 2x1)D\n(1,1)E\n(1,2)F\n(2,1)G\n(2,2)H\n"_qs,
+     u"AB C D E F G H"_qs},
+    {"hyperlink",
+     R"({\rtf1 see {\field{\*\fldinst HYPERLINK "https://example.org/a?b=1"}{\fldrslt{\ul here}}} now})",
+     u"see {u ->https://example.org/a?b=1:here} now"_qs,
+     {}},
+    {"footnote",
+     R"({\rtf1 text{\super\chftn}{\footnote\pard\plain{\super\chftn} the note}. more})",
+     u"text{^ mark:1}{^ mark fn1:1}{fn1: the note}. more"_qs,
+     {}},
     // Two marks side by side stay two marks, also inside a footnote's text.
-    {"marks_side_by_side", R"({\rtf1 a\chftn\chftn{\footnote\chftn\chftn x}})",
-     u"a{^ mark:1}{^ mark:2}{^ mark fn2:2}{^ mark fn2:2}{fn2:x}"_qs, {}},
+    {"marks_side_by_side",
+     R"({\rtf1 a\chftn\chftn{\footnote\chftn\chftn x}})",
+     u"a{^ mark:1}{^ mark:2}{^ mark fn2:2}{^ mark fn2:2}{fn2:x}"_qs,
+     {}},
     {"unicode_fallback", R"({\rtf1\uc1 a\u8364?b\u20013?c})", u"a€b中c"_qs, u"ab?c"_qs},
 };
 
@@ -142,11 +160,12 @@ TEST(RoundTrip, PicturesAreShownAtTheirSizeAndWrittenBack)
     const QByteArray png = encoded(image, "PNG");
     const QByteArray jpeg = encoded(image, "JPEG");
     const QByteArray rtf = "{\\rtf1 a{\\pict\\pngblip\\picwgoal1200\\pichgoal900 " + png.toHex()
-                           + "}b{\\*\\shppict{\\pict\\jpegblip\\picscalex50\\picscaley50 " + jpeg.toHex()
-                           + "}}{\\nonshppict{\\pict\\wmetafile8 0100}}c{\\pict\\dibitmap0 " + dib.toHex()
-                           + "}{\\pict\\wmetafile8 01000900}}";
+        + "}b{\\*\\shppict{\\pict\\jpegblip\\picscalex50\\picscaley50 " + jpeg.toHex()
+        + "}}{\\nonshppict{\\pict\\wmetafile8 0100}}c{\\pict\\dibitmap0 " + dib.toHex()
+        + "}{\\pict\\wmetafile8 01000900}}";
     QTextDocument doc;
-    const std::string expected = QString(u"a{img 80x60:\uFFFC}b{img 4x3:\uFFFC}c{img 8x6:\uFFFC}"_qs).toStdString();
+    const std::string expected =
+        QString(u"a{img 80x60:\uFFFC}b{img 4x3:\uFFFC}c{img 8x6:\uFFFC}"_qs).toStdString();
     EXPECT_EQ(readMarkup(rtf, doc), expected);
     EXPECT_EQ(doc.property(rtfformat::kDroppedProperty).toInt(), 1);  // the lone metafile
     // Drawn, the bitmap shows its own pixels: red top left, white bottom right.
@@ -160,9 +179,10 @@ TEST(RoundTrip, PicturesAreShownAtTheirSizeAndWrittenBack)
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             red += page.pixelColor(x, y) == QColor(Qt::red);
-    EXPECT_EQ(red, 80 * 60 / 4 + 8 * 6 / 4);  // a quarter of the PNG and the bitmap (JPEG is inexact)
+    EXPECT_EQ(red,
+              80 * 60 / 4 + 8 * 6 / 4);  // a quarter of the PNG and the bitmap (JPEG is inexact)
     const QByteArray saved = writeRtf(doc);
-    EXPECT_TRUE(saved.contains(png.toHex().left(64)));   // the file's own bytes go back
+    EXPECT_TRUE(saved.contains(png.toHex().left(64)));  // the file's own bytes go back
     EXPECT_TRUE(saved.contains(jpeg.toHex().left(64)));
     QTextDocument again;
     EXPECT_EQ(readMarkup(saved, again), expected);

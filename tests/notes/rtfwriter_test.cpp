@@ -39,7 +39,8 @@ void buildNote(QTextDocument &doc)
     QTextBlockFormat centre;
     centre.setAlignment(Qt::AlignHCenter);
     c.insertBlock(centre, QTextCharFormat());
-    c.insertText(QStringLiteral("café € Привет 😊 é1 line") + QChar::LineSeparator + QStringLiteral("break"));
+    c.insertText(QStringLiteral("café € Привет 😊 é1 line") + QChar::LineSeparator
+                 + QStringLiteral("break"));
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     c.insertBlock(right, QTextCharFormat());
@@ -116,7 +117,9 @@ TEST(RtfWriter, UnrtfReadsTheSameLatin1Text)
     ASSERT_TRUE(p.waitForFinished(30000));
     QStringList lines = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     // unrtf opens with comment lines and a rule before the text.
-    lines.removeIf([](const QString &l) { return l.startsWith(QLatin1String("###")) || l.startsWith(QLatin1String("-----")); });
+    lines.removeIf([](const QString &l) {
+        return l.startsWith(QLatin1String("###")) || l.startsWith(QLatin1String("-----"));
+    });
     EXPECT_EQ(collapse(lines.join(QLatin1Char(' '))), collapse(note.toPlainText()));
 }
 

@@ -9,7 +9,8 @@
 
 TEST(ColorSpeedButton, HoveredAndPressedShowOnEveryFace)
 {
-    for (const QColor face : {QColor(Qt::black), QColor(Qt::yellow), QColor(0, 128, 128), QColor(Qt::white)}) {
+    for (const QColor face :
+         {QColor(Qt::black), QColor(Qt::yellow), QColor(0, 128, 128), QColor(Qt::white)}) {
         TColorSpeedButton b;
         b.resize(30, 22);
         b.setFaceColor(face);

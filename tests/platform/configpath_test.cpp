@@ -9,8 +9,10 @@ TEST(ConfigPath, EitherSpellingFindsTheOneFolder)
 {
     ScratchFolder dir;
     const QString wav = dir.write(QStringLiteral("ConFigs/Alarm.wav"), "RIFF");
-    EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\Configs\\Alarm.wav")), QDir::toNativeSeparators(wav));
-    EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\CONFIGS\\alarm.WAV")), QDir::toNativeSeparators(wav));
+    EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\Configs\\Alarm.wav")),
+              QDir::toNativeSeparators(wav));
+    EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\CONFIGS\\alarm.WAV")),
+              QDir::toNativeSeparators(wav));
 }
 
 TEST(ConfigPath, MissingPartsStayAsWrittenAndRootsJoinOnce)
@@ -19,7 +21,8 @@ TEST(ConfigPath, MissingPartsStayAsWrittenAndRootsJoinOnce)
     EXPECT_EQ(joinConfigPath(dir.path(), QStringLiteral("\\ConFigs\\Main.ini")),
               QDir::toNativeSeparators(dir.path() + QStringLiteral("/ConFigs/Main.ini")));
 #ifndef Q_OS_WIN
-    EXPECT_EQ(joinConfigPath(QStringLiteral("/"), QStringLiteral("\\nothing-here")), QStringLiteral("/nothing-here"));
+    EXPECT_EQ(joinConfigPath(QStringLiteral("/"), QStringLiteral("\\nothing-here")),
+              QStringLiteral("/nothing-here"));
 #endif
     EXPECT_EQ(programFileName(QStringLiteral("Jotterly.exe")),
 #ifdef Q_OS_WIN

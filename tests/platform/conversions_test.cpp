@@ -22,15 +22,16 @@ TEST_P(IntConversion, AcceptsOnlyTheFileForms)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IntConversion,
-    testing::Values(IntCase{"0", 0}, IntCase{"  42", 42}, IntCase{"+7", 7}, IntCase{"-16777201", -16777201},
-                    IntCase{"$FF", 255}, IntCase{"$ff00", 65280}, IntCase{"  $10", 16},
-                    IntCase{"2147483647", INT32_MAX}, IntCase{"-2147483648", INT32_MIN},
-                    IntCase{"$7FFFFFFF", INT32_MAX},
+    testing::Values(IntCase{"0", 0}, IntCase{"  42", 42}, IntCase{"+7", 7},
+                    IntCase{"-16777201", -16777201}, IntCase{"$FF", 255}, IntCase{"$ff00", 65280},
+                    IntCase{"  $10", 16}, IntCase{"2147483647", INT32_MAX},
+                    IntCase{"-2147483648", INT32_MIN}, IntCase{"$7FFFFFFF", INT32_MAX},
                     // Rejected: empty, trailing text, out of range, signs with "$", tabs.
-                    IntCase{"", std::nullopt}, IntCase{"   ", std::nullopt}, IntCase{"12 ", std::nullopt},
-                    IntCase{"1x", std::nullopt}, IntCase{"2147483648", std::nullopt},
-                    IntCase{"-2147483649", std::nullopt}, IntCase{"$80000000", std::nullopt},
-                    IntCase{"-$10", std::nullopt}, IntCase{"$", std::nullopt}, IntCase{"-", std::nullopt},
+                    IntCase{"", std::nullopt}, IntCase{"   ", std::nullopt},
+                    IntCase{"12 ", std::nullopt}, IntCase{"1x", std::nullopt},
+                    IntCase{"2147483648", std::nullopt}, IntCase{"-2147483649", std::nullopt},
+                    IntCase{"$80000000", std::nullopt}, IntCase{"-$10", std::nullopt},
+                    IntCase{"$", std::nullopt}, IntCase{"-", std::nullopt},
                     IntCase{"\t5", std::nullopt}, IntCase{"0x10", std::nullopt},
                     IntCase{"99999999999999999999", std::nullopt}));
 
@@ -84,17 +85,20 @@ TEST_P(FixedLines, ReadsAsTheMenuFormatSays)
     const QList<QByteArray> lines = readFixedLines(c.data, 453);
     ASSERT_EQ(lines.size(), 453);
     for (int i = 0; i < 453; ++i)
-        EXPECT_EQ(lines[i], i < c.first.size() ? c.first[i] : QByteArray()) << c.name << " line " << i + 1;
+        EXPECT_EQ(lines[i], i < c.first.size() ? c.first[i] : QByteArray())
+            << c.name << " line " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FixedLines,
     testing::Values(
-        LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
-        LinesCase{"lone cr", "a\rb\r", {"a", "b"}},
+        LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}}, LinesCase{"lone cr", "a\rb\r", {"a", "b"}},
         LinesCase{"lf only is one line", "a\nb\nc\n", {"a\nb\nc\n"}},
         LinesCase{"cr cr lf", "a\r\r\nb", {"a", "", "b"}},
-        LinesCase{"ctrl-z ends the file", "a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
+        LinesCase{"ctrl-z ends the file",
+                  "a\r\nb\x1a"
+                  "c\r\nd\r\n",
+                  {"a", "b"}},
         LinesCase{"no final line end", "a\r\nlast", {"a", "last"}},
         LinesCase{"binary bytes kept", QByteArray("\0\xff\r\n", 4), {QByteArray("\0\xff", 2)}},
         LinesCase{"empty", "", {}}),

@@ -39,7 +39,8 @@ TEST(FontDialog, ChoicesComeBackWholeAndShowInTheSample)
     const QString face = d.FaceList->item(0)->text();
     d.FaceList->setCurrentRow(0);
     d.StyleEdit->setText(QStringLiteral("Bold Italic"));
-    d.SizeList->setCurrentItem(d.SizeList->findItems(QStringLiteral("14"), Qt::MatchExactly).constFirst());
+    d.SizeList->setCurrentItem(
+        d.SizeList->findItems(QStringLiteral("14"), Qt::MatchExactly).constFirst());
     d.StrikeOut->setChecked(true);
     d.ColorBox->setCurrentIndex(d.ColorBox->findText(QStringLiteral("Blue")));
     const QFont f = d.selectedFont();

@@ -10,7 +10,8 @@
 
 TEST(JustOne, LaterStartHandsItsFilesToTheFirst)
 {
-    const QString name = QStringLiteral("justone-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = QStringLiteral("justone-test-")
+        + QUuid::createUuid().toString(QUuid::Id128);
     TJustOne32 first(name);
     ASSERT_TRUE(first.isFirst());
     QSignalSpy activated(&first, &TJustOne32::activationRequested);
@@ -18,7 +19,8 @@ TEST(JustOne, LaterStartHandsItsFilesToTheFirst)
 
     TJustOne32 later(name);
     EXPECT_FALSE(later.isFirst());
-    const QStringList named{QStringLiteral("/home/u/shopping list.rtf"), QStringLiteral("/tmp/two\nlines %41.txt"),
+    const QStringList named{QStringLiteral("/home/u/shopping list.rtf"),
+                            QStringLiteral("/tmp/two\nlines %41.txt"),
                             QStringLiteral("/tmp/n\u00f6tes \u263a.txt")};
     ASSERT_TRUE(later.activateFirst(named));
     ASSERT_TRUE(files.wait(5000));
@@ -59,8 +61,10 @@ TEST(JustOne, TheSessionIsTheDisplayWithoutItsScreen)
     EXPECT_EQ(TJustOne32::graphicalSession(QStringLiteral("xcb")), QStringLiteral("x11 :7"));
     qputenv("DISPLAY", "host:7");
     EXPECT_EQ(TJustOne32::graphicalSession(QStringLiteral("xcb")), QStringLiteral("x11 host:7"));
-    EXPECT_EQ(TJustOne32::graphicalSession(QStringLiteral("wayland")), QStringLiteral("wayland wayland-1"));
-    EXPECT_EQ(TJustOne32::graphicalSession(QStringLiteral("offscreen")), QStringLiteral("offscreen"));
+    EXPECT_EQ(TJustOne32::graphicalSession(QStringLiteral("wayland")),
+              QStringLiteral("wayland wayland-1"));
+    EXPECT_EQ(TJustOne32::graphicalSession(QStringLiteral("offscreen")),
+              QStringLiteral("offscreen"));
     qputenv("DISPLAY", display);
     qputenv("WAYLAND_DISPLAY", wayland);
     if (display.isEmpty())

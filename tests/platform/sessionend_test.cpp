@@ -26,7 +26,7 @@ TEST(SessionEnd, EachSignalArrivesInTheEventLoopOnce)
             SessionEnd end;
             QSignalSpy spy(&end, &SessionEnd::endRequested);
             raise(number);
-            raise(number);  // a second signal while the first is handled
+            raise(number);               // a second signal while the first is handled
             EXPECT_TRUE(spy.isEmpty());  // nothing happens inside the handler
             EXPECT_TRUE(spy.wait(2000));
             QCoreApplication::processEvents();

@@ -63,8 +63,11 @@ std::optional<QColor> ScriptedDialogs::color(QWidget *, const QColor &initial)
 
 std::optional<QFont> ScriptedDialogs::font(QWidget *, const QFont &initial, QColor *color)
 {
-    asked_.append({QStringLiteral("font"), initial.toString(), color ? color->name() : QString(),
-                   BoxIcon::Information, {}});
+    asked_.append({QStringLiteral("font"),
+                   initial.toString(),
+                   color ? color->name() : QString(),
+                   BoxIcon::Information,
+                   {}});
     Answer a = next();
     if (auto *f = std::get_if<QFont>(&a))
         return *f;
@@ -78,8 +81,11 @@ std::optional<QFont> ScriptedDialogs::font(QWidget *, const QFont &initial, QCol
 
 bool ScriptedDialogs::print(QWidget *, QPrinter *printer, bool setupOnly)
 {
-    asked_.append({QStringLiteral("print"), setupOnly ? QStringLiteral("setup") : QString(), {},
-                   BoxIcon::Information, {}});
+    asked_.append({QStringLiteral("print"),
+                   setupOnly ? QStringLiteral("setup") : QString(),
+                   {},
+                   BoxIcon::Information,
+                   {}});
     Answer a = next();
     const bool *ok = std::get_if<bool>(&a);
     if (!ok || !*ok)

@@ -25,7 +25,8 @@ struct FontAnswer {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    using Answer = std::variant<std::monostate, BoxButton, QString, QColor, QFont, bool, FontAnswer>;
+    using Answer =
+        std::variant<std::monostate, BoxButton, QString, QColor, QFont, bool, FontAnswer>;
 
     // Answers are taken in order, one per call that needs an answer.
     void answer(Answer a) { answers_.push_back(std::move(a)); }
@@ -33,7 +34,11 @@ public:
 
     const QList<AskedBox> &asked() const { return asked_; }
     QStringList messages() const;  // the texts of message boxes, in order
-    void clear() { asked_.clear(); answers_.clear(); }
+    void clear()
+    {
+        asked_.clear();
+        answers_.clear();
+    }
 
     BoxButton message(QWidget *, const QString &text, const QString &caption,
                       BoxIcon icon) override;

@@ -2,9 +2,9 @@
 
 #include "platform/colorspeedbutton.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,10 +35,8 @@ bool interactive(QAccessibleInterface *a)
     case QAccessible::List:
     case QAccessible::Table:
     case QAccessible::Tree:
-    case QAccessible::PageTab:
-        return true;
-    default:
-        break;
+    case QAccessible::PageTab: return true;
+    default: break;
     }
     // A control of our own that takes the keyboard is interactive whatever its role.
     auto *w = qobject_cast<QWidget *>(a->object());
@@ -49,7 +47,10 @@ QString describe(QAccessibleInterface *a)
 {
     const QObject *o = a->object();
     if (!o)
-        return QStringLiteral("(role %1 in %2)").arg(a->role()).arg(a->parent() && a->parent()->object() ? a->parent()->object()->objectName() : QString());
+        return QStringLiteral("(role %1 in %2)")
+            .arg(a->role())
+            .arg(a->parent() && a->parent()->object() ? a->parent()->object()->objectName()
+                                                      : QString());
     return QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
 }
 
@@ -83,7 +84,7 @@ double luminance(const QColor &c)
     };
     const QColor rgb = c.toRgb();
     return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF())
-           + 0.0722 * channel(rgb.blueF());
+        + 0.0722 * channel(rgb.blueF());
 }
 
 // What a widget's text is drawn on: its own background where it paints one, else that
@@ -130,7 +131,8 @@ public:
                 const QVariant fg = i.data(Qt::ForegroundRole);
                 const QVariant bg = i.data(Qt::BackgroundRole);
                 check(view, i.data(Qt::DisplayRole).toString(),
-                      fg.isValid() ? fg.value<QBrush>().color() : pal.color(QPalette::Active, QPalette::Text),
+                      fg.isValid() ? fg.value<QBrush>().color()
+                                   : pal.color(QPalette::Active, QPalette::Text),
                       bg.isValid() && bg.value<QBrush>().style() != Qt::NoBrush
                           ? bg.value<QBrush>().color()
                           : pal.color(QPalette::Active, QPalette::Base));
@@ -153,8 +155,8 @@ public:
         else if (auto *b = qobject_cast<const QAbstractButton *>(w))
             check(w, b->text(), colour(QPalette::ButtonText), colour(QPalette::Button));
         else if (auto *e = qobject_cast<const QLineEdit *>(w))
-            check(w, e->text().isEmpty() ? QStringLiteral("text") : e->text(), colour(QPalette::Text),
-                  colour(QPalette::Base));
+            check(w, e->text().isEmpty() ? QStringLiteral("text") : e->text(),
+                  colour(QPalette::Text), colour(QPalette::Base));
         else if (qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
             check(w, QStringLiteral("text"), colour(QPalette::Text), colour(QPalette::Base));
         else if (auto *v = qobject_cast<const QAbstractItemView *>(w))

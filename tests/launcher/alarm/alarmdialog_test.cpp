@@ -179,7 +179,9 @@ TEST_F(AlarmDialog, ControlBoxIsDisabledWhileShownAndTheCloseBoxChangesNothingEl
 {
     // The title bar's close box, and Escape as its keyboard form.
     const std::function<void()> closings[] = {[this] { dialog.close(); },
-                                              [this] { QTest::keyClick(dialog.Edit1, Qt::Key_Escape); }};
+                                              [this] {
+                                                  QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+                                              }};
     for (const auto &closeIt : closings) {
         arm(QStringLiteral("first"), 6, 0);
         setTime(QStringLiteral("second"), 9, 15);

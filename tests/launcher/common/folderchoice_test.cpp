@@ -18,12 +18,14 @@ class FolderChoice : public testing::Test {
 protected:
     void SetUp() override
     {
-        tmp.write(QStringLiteral("sample/ConFigs/Main.ini"),
-                  "line one\r\nRun\r\n@BINDIR@/Jotterly\r\nMenu\r\n@PROGDIR@/ConFigs/Tools.ini\r\n");
+        tmp.write(
+            QStringLiteral("sample/ConFigs/Main.ini"),
+            "line one\r\nRun\r\n@BINDIR@/Jotterly\r\nMenu\r\n@PROGDIR@/ConFigs/Tools.ini\r\n");
         tmp.write(QStringLiteral("sample/ConFigs/Pictures/star.bmp"), "BM@PROGDIR@");
         const QString tool = tmp.write(QStringLiteral("sample/Hello.sh"), "#!/bin/sh\n");
         QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile::setPermissions(tmp.file(QStringLiteral("sample/ConFigs/Main.ini")), QFileDevice::ReadOwner);
+        QFile::setPermissions(tmp.file(QStringLiteral("sample/ConFigs/Main.ini")),
+                              QFileDevice::ReadOwner);
         QDir().mkpath(tmp.file(QStringLiteral("home")));
     }
     Places places() const
@@ -49,16 +51,20 @@ TEST_F(FolderChoice, FirstStartElsewhereSeedsTheDataFolderForWhereItIs)
     ASSERT_EQ(data, places().data);
     EXPECT_TRUE(folderchoice::holdsStartMenu(data));
     EXPECT_EQ(tmp.read(QStringLiteral("data/QuorvelStart/ConFigs/Main.ini")),
-              QStringLiteral("line one\r\nRun\r\n/opt/qs/bin/Jotterly\r\nMenu\r\n%1/ConFigs/Tools.ini\r\n")
+              QStringLiteral(
+                  "line one\r\nRun\r\n/opt/qs/bin/Jotterly\r\nMenu\r\n%1/ConFigs/Tools.ini\r\n")
                   .arg(data)
                   .toUtf8());
     // Only menus are written for their place; other files are copied byte for byte.
-    EXPECT_EQ(tmp.read(QStringLiteral("data/QuorvelStart/ConFigs/Pictures/star.bmp")), "BM@PROGDIR@");
+    EXPECT_EQ(tmp.read(QStringLiteral("data/QuorvelStart/ConFigs/Pictures/star.bmp")),
+              "BM@PROGDIR@");
     // The user may edit what was installed read-only; the sample tool still runs.
-    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/ConFigs/Main.ini")).permission(QFileDevice::WriteOwner));
+    EXPECT_TRUE(
+        QFileInfo(data + QStringLiteral("/ConFigs/Main.ini")).permission(QFileDevice::WriteOwner));
     EXPECT_TRUE(QFileInfo(data + QStringLiteral("/Hello.sh")).permission(QFileDevice::ExeOwner));
     // Nothing of the fresh copy is left beside it.
-    EXPECT_EQ(QDir(tmp.file(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(tmp.file(QStringLiteral("data")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("QuorvelStart")});
 }
 
@@ -95,14 +101,18 @@ TEST_F(FolderChoice, SeedThatCannotBeWrittenLeavesNoFolderBehind)
 TEST_F(FolderChoice, PositionFileBesideTheProgramWhereItMayWrite)
 {
     const QString config = tmp.file(QStringLiteral("config"));
-    EXPECT_EQ(folderchoice::positionFile(tmp.path(), config), tmp.path() + QStringLiteral("/quorvel-prefs.ini"));
+    EXPECT_EQ(folderchoice::positionFile(tmp.path(), config),
+              tmp.path() + QStringLiteral("/quorvel-prefs.ini"));
     EXPECT_EQ(folderchoice::positionFile(tmp.file(QStringLiteral("missing")), config),
               config + QStringLiteral("/quorvel-prefs.ini"));
     if (::geteuid() != 0) {  // root may write anywhere, and then rightly does
         const QString locked = tmp.file(QStringLiteral("locked"));
         QDir().mkpath(locked);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(folderchoice::positionFile(locked, config), config + QStringLiteral("/quorvel-prefs.ini"));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(folderchoice::positionFile(locked, config),
+                  config + QStringLiteral("/quorvel-prefs.ini"));
+        QFile::setPermissions(locked,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
     }
 }

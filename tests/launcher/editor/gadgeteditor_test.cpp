@@ -1,11 +1,11 @@
 // The gadget editor over a real menu file, with scripted dialogs.
+#include "launcher/common/editstate.h"
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
 #include "launcher/editor/gadgeteditor.h"
 #include "launcher/menus/menufile.h"
 #include "launcher/menus/menutable.h"
 #include "launcher/menus/showmenu.h"
-#include "launcher/common/editstate.h"
-#include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/statusbar.h"
 #include "tests/support/scratchfolder.h"
@@ -31,9 +31,17 @@ QList<QByteArray> plainMenu()
 {
     QList<QByteArray> lines{"caf\xe9 first line"};
     for (int n = 1; n <= 56; ++n)
-        lines << "None" << "" << "G" + QByteArray::number(n) << "255" << "Arial" << "0" << ""
+        lines << "None"
+              << ""
+              << "G" + QByteArray::number(n) << "255"
+              << "Arial"
+              << "0"
+              << ""
               << "2";
-    lines << "T1" << "T2" << "T3" << "T4";
+    lines << "T1"
+          << "T2"
+          << "T3"
+          << "T4";
     return lines;
 }
 
@@ -88,10 +96,16 @@ protected:
         return w;
     }
     TColorSpeedButton *preview() { return part<TColorSpeedButton>("ColorSpeedButton3"); }
-    QRadioButton *radio(int i) { return part<QRadioButton>(("RadioButton" + std::to_string(i)).c_str()); }
+    QRadioButton *radio(int i)
+    {
+        return part<QRadioButton>(("RadioButton" + std::to_string(i)).c_str());
+    }
     QLineEdit *edit(int i) { return part<QLineEdit>(("Edit" + std::to_string(i)).c_str()); }
     void click(const char *button) { QTest::mouseClick(part(button), Qt::LeftButton); }
-    void menu(const char *action) { editor.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
+    void menu(const char *action)
+    {
+        editor.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    }
     QString help() { return part<TpsiStatusBar>("StatusBar")->helpText(); }
     void moveOver(QWidget *w)
     {
@@ -125,13 +139,20 @@ TEST_F(Editor, IsAFixedToolWindowWithTheControlsInPlace)
     EXPECT_EQ(part("client")->size(), QSize(602, 259));
     EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
     const std::pair<const char *, QRect> places[] = {
-        {"ColorSpeedButton5", {3, 6, 25, 25}},     {"ColorSpeedButton1", {408, 6, 96, 25}},
-        {"ColorSpeedButton2", {505, 6, 96, 25}},   {"GroupBox1", {9, 40, 584, 57}},
-        {"Edit4", {33, 25, 121, 21}},              {"Edit7", {435, 25, 121, 21}},
-        {"ColorSpeedButton3", {248, 112, 161, 33}}, {"RadioGroup1", {9, 128, 104, 97}},
-        {"Edit1", {217, 153, 232, 21}},            {"Edit3", {217, 201, 232, 21}},
-        {"ColorSpeedButton6", {456, 153, 21, 21}}, {"ColorSpeedButton7", {456, 201, 21, 21}},
-        {"GroupBox2", {489, 128, 104, 97}},        {"StatusBar", {0, 240, 602, 19}},
+        {"ColorSpeedButton5", {3, 6, 25, 25}},
+        {"ColorSpeedButton1", {408, 6, 96, 25}},
+        {"ColorSpeedButton2", {505, 6, 96, 25}},
+        {"GroupBox1", {9, 40, 584, 57}},
+        {"Edit4", {33, 25, 121, 21}},
+        {"Edit7", {435, 25, 121, 21}},
+        {"ColorSpeedButton3", {248, 112, 161, 33}},
+        {"RadioGroup1", {9, 128, 104, 97}},
+        {"Edit1", {217, 153, 232, 21}},
+        {"Edit3", {217, 201, 232, 21}},
+        {"ColorSpeedButton6", {456, 153, 21, 21}},
+        {"ColorSpeedButton7", {456, 201, 21, 21}},
+        {"GroupBox2", {489, 128, 104, 97}},
+        {"StatusBar", {0, 240, 602, 19}},
     };
     for (const auto &[name, place] : places)
         EXPECT_EQ(part(name)->geometry(), place) << name;
@@ -283,7 +304,8 @@ TEST_F(Editor, SaveAsAppendsIniKeepsTheMenuPathAndStaysOpen)
     const QList<QByteArray> games = scratch.read(QStringLiteral("Games.ini")).split('\n');
     EXPECT_EQ(games[8 * 5 - 5], "Renamed\r");
     EXPECT_EQ(games[449], "T1\r");  // titles come only with Save/Close
-    EXPECT_EQ(scratch.read(QStringLiteral("Games.ini.ini")), scratch.read(QStringLiteral("Games.ini")));
+    EXPECT_EQ(scratch.read(QStringLiteral("Games.ini.ini")),
+              scratch.read(QStringLiteral("Games.ini")));
     EXPECT_EQ(menuTable().path(), scratch.file(QStringLiteral("Main.ini")));
     EXPECT_EQ(savedLines(), plainMenu());
     EXPECT_TRUE(editor.isVisible());
@@ -312,7 +334,8 @@ TEST_F(Editor, SaveAsAsksAboutTheFileItWritesBeforeReplacingIt)
         menu("SaveAs1");
         const AskedBox &question = boxes.asked().last();
         EXPECT_EQ(question.kind, QStringLiteral("question"));
-        EXPECT_EQ(question.text, QStringLiteral("Games.ini already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(question.text,
+                  QStringLiteral("Games.ini already exists.\nDo you want to replace it?"));
         if (answer != BoxButton::Yes)
             EXPECT_EQ(scratch.read(QStringLiteral("Games.ini")), before);
     }
@@ -327,7 +350,8 @@ TEST_F(Editor, AShowingWithoutAPictureOrFontNameKeepsThePreviousOnes)
     lines = with(lines, 2, 7, "missing.bmp");
     lines = with(lines, 2, 8, "1");
     lines = with(lines, 2, 5, "");
-    lines = with(lines, 3, 7, scratch.write(QStringLiteral("fake.bmp"), "BM but no picture").toUtf8());
+    lines = with(lines, 3, 7,
+                 scratch.write(QStringLiteral("fake.bmp"), "BM but no picture").toUtf8());
     lines = with(lines, 3, 8, "0");
     writeMenu(lines);
 
@@ -432,7 +456,8 @@ TEST_F(Editor, AFailedSaveReportsItAndKeepsTheEditorOpen)
     QDir(scratch.path()).mkdir(QStringLiteral("Main.ini"));  // a folder cannot be written over
     click("ColorSpeedButton5");
     EXPECT_EQ(boxes.messages(),
-              QStringList{QStringLiteral("Cannot create file %1.").arg(scratch.file(QStringLiteral("Main.ini")))});
+              QStringList{QStringLiteral("Cannot create file %1.")
+                              .arg(scratch.file(QStringLiteral("Main.ini")))});
     EXPECT_EQ(drawn, 0);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_FALSE(mainScreen.isEnabled());
@@ -491,21 +516,31 @@ TEST_F(Editor, MouseMovesShowHelpTextsAndSilentControlsKeepThem)
 {
     open(1);
     moveOver(edit(1));
-    EXPECT_EQ(help(), QStringLiteral("This is where you type in the name to display on the Gadget."));
+    EXPECT_EQ(help(),
+              QStringLiteral("This is where you type in the name to display on the Gadget."));
     moveOver(part("Label1"));
     moveOver(edit(4));
     moveOver(part("GroupBox2"));
-    EXPECT_EQ(help(), QStringLiteral("This is where you type in the name to display on the Gadget."));
+    EXPECT_EQ(help(),
+              QStringLiteral("This is where you type in the name to display on the Gadget."));
     moveOver(part("GroupBox1"));
-    EXPECT_EQ(help(), QStringLiteral("These are the Titles of the four Colums above each colum of Gadgets."));
+    EXPECT_EQ(help(),
+              QStringLiteral(
+                  "These are the Titles of the four Colums above each colum of Gadgets."));
     moveOver(radio(5));
-    EXPECT_EQ(help(), QStringLiteral("Clicking this will set the Gadget so that when you click on it, it will Load another Menu in."));
+    EXPECT_EQ(help(),
+              QStringLiteral("Clicking this will set the Gadget so that when you click on it, it "
+                             "will Load another Menu in."));
     moveOver(part("client"));
-    EXPECT_EQ(help(), QStringLiteral("Don`t forget you can select Save As from the menu to create a NEW Menu.."));
+    EXPECT_EQ(help(),
+              QStringLiteral(
+                  "Don`t forget you can select Save As from the menu to create a NEW Menu.."));
 
     // The panel keeps its text across showings.
     editor.close();
     open(2);
-    EXPECT_EQ(help(), QStringLiteral("Don`t forget you can select Save As from the menu to create a NEW Menu.."));
+    EXPECT_EQ(help(),
+              QStringLiteral(
+                  "Don`t forget you can select Save As from the menu to create a NEW Menu.."));
 }
 }  // namespace

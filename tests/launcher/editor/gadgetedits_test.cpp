@@ -49,12 +49,14 @@ TEST_F(SaveMenu, WritesTheEditedGadgetsTextsAndEveryOtherLineAsRead)
         SCOPED_TRACE(gadget);
         SetUp();
         SaveMenuFile(scratch.file(QStringLiteral("out.ini")), gadget,
-                     {QStringLiteral("Name"), QStringLiteral("/bin/prog"), QStringLiteral("pic.bmp")});
+                     {QStringLiteral("Name"), QStringLiteral("/bin/prog"),
+                      QStringLiteral("pic.bmp")});
         const QList<QByteArray> lines = fileLines(scratch.read(QStringLiteral("out.ini")));
         ASSERT_EQ(lines.size(), 453);
         const int first = 8 * gadget - 6;
         for (int k = 1; k <= 453; ++k) {
-            QByteArray expected = k == 1 ? QByteArray("caf\xe9 header") : "line " + QByteArray::number(k);
+            QByteArray expected = k == 1 ? QByteArray("caf\xe9 header")
+                                         : "line " + QByteArray::number(k);
             if (k == first + 1)
                 expected = "/bin/prog";
             else if (k == first + 2)
@@ -92,7 +94,8 @@ TEST(GadgetLook, WritesColourNumbersFontNameTitlesAndOnlyTheChosenModes)
     look.backColour = QColor(0, 0, 255);
     look.fontColour = colorFromNumber(-2147483633);  // a system colour: button face
     look.fontName = QStringLiteral("Courier New");
-    look.titles = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    look.titles = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                   QStringLiteral("D")};
     applyGadgetLook(table, 2, look);
 
     EXPECT_EQ(table.line(10), QStringLiteral("old"));  // no start mode chosen

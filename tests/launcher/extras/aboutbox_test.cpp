@@ -1,6 +1,6 @@
-#include "launcher/extras/aboutbox.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "launcher/extras/aboutbox.h"
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 
@@ -44,9 +44,10 @@ protected:
     const QLocale savedLocale;
     ScratchFolder folder;
     QString magic;
-    SeamOverride<TSysInfo32::Source> facts{TSysInfo32::sourceSeam(), [] {
-        return SystemFacts{QStringLiteral("Ada Byron"), QString(), 33554432, 42};
-    }};
+    SeamOverride<TSysInfo32::Source> facts{
+        TSysInfo32::sourceSeam(), [] {
+            return SystemFacts{QStringLiteral("Ada Byron"), QString(), 33554432, 42};
+        }};
     RecordingSound sound;
     QWidget windows[5];
     std::unique_ptr<TForm4> about;

@@ -11,7 +11,8 @@ namespace {
 
 class ScreenBlanker : public ::testing::Test {
 protected:
-    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(),
+                                                [] { return QSize(1024, 768); }};
 
     // A pointer report as the window system gives it, without a button.
     static void report(QWidget &w, QPoint at)

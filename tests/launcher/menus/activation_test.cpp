@@ -39,10 +39,7 @@ protected:
         menuTable() = MenuTable();
         QDir::setCurrent(scratch.path());
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(savedCwd);
-    }
+    void TearDown() override { QDir::setCurrent(savedCwd); }
     // Gadget 3's start mode and files path.
     void gadget(const QString &mode, const QString &path)
     {
@@ -64,9 +61,9 @@ protected:
         }};
     SeamOverride<std::function<void()>> showMenu{showMenuSeam(), [this] { ++drawn; }};
     SeamOverride<std::function<void()>> backToControlBox{backToControlBoxSeam(), [this] {
-        box.show();
-        screen.hide();
-    }};
+                                                             box.show();
+                                                             screen.hide();
+                                                         }};
 };
 
 TEST_F(Activation, RunStartsTheProgramInItsOwnFolderAndStepsBackToTheControlBox)
@@ -187,12 +184,8 @@ TEST_F(Activation, OtherStartModesDoNothing)
 TEST(FolderPart, CutsAtTheLastSlashAndKeepsTheRoot)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"/usr/bin/prog", "/usr/bin"},
-        {"/prog", "/"},
-        {"/a b/c d", "/a b"},
-        {"sub/prog", "sub"},
-        {"prog", ""},
-        {"", ""},
+        {"/usr/bin/prog", "/usr/bin"}, {"/prog", "/"}, {"/a b/c d", "/a b"},
+        {"sub/prog", "sub"},           {"prog", ""},   {"", ""},
     };
     for (const auto &[path, folder] : cases)
         EXPECT_EQ(folderPart(QString::fromLatin1(path)), QString::fromLatin1(folder)) << path;

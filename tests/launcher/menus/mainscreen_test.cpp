@@ -1,12 +1,12 @@
 // The main screen: drawing a menu (also when a line is bad), the edit key hand-over
 // and the clock caption.
+#include "launcher/common/editstate.h"
+#include "launcher/common/programfolder.h"
+#include "launcher/common/windowset.h"
 #include "launcher/menus/clockcaption.h"
 #include "launcher/menus/mainscreen.h"
 #include "launcher/menus/menufile.h"
 #include "launcher/menus/menutable.h"
-#include "launcher/common/editstate.h"
-#include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
 #include "platform/apperror.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/processstarter.h"
@@ -44,10 +44,7 @@ protected:
         red = dir.write(QStringLiteral("red.bmp"), bmpBytes(Qt::red));
         blue = dir.write(QStringLiteral("blue.bmp"), bmpBytes(Qt::blue));
     }
-    void TearDown() override
-    {
-        windowSet() = WindowSet();
-    }
+    void TearDown() override { windowSet() = WindowSet(); }
     // A start menu with pictures on gadgets 1 and 2, then the screen that loads it.
     std::unique_ptr<TMainForm> startWith(const MenuFixture &menu)
     {
@@ -64,7 +61,8 @@ protected:
         return m;
     }
     ScratchFolder dir;
-    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(), [] { return QSize(1024, 768); }};
+    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(),
+                                                [] { return QSize(1024, 768); }};
     SeamOverride<bool> programEnd{programEndSeam(), false};
     ScriptedDialogs boxes;
     QString red, blue;
@@ -73,7 +71,8 @@ protected:
 
 TEST_F(MainScreen, DrawsTheStartMenuFullScreen)
 {
-    auto screen = startWith(pictured().set(5, MenuTable::BackColour, "255").set(5, MenuTable::FontColour, "$FF0000"));
+    auto screen = startWith(
+        pictured().set(5, MenuTable::BackColour, "255").set(5, MenuTable::FontColour, "$FF0000"));
     EXPECT_EQ(screen->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(screen->titlePanel(1)->text(), QStringLiteral("Title 1"));
     EXPECT_EQ(screen->gadget(5)->text(), QStringLiteral("G5"));
@@ -96,7 +95,9 @@ TEST_F(MainScreen, BadNumberStopsDrawingAndKeepsTheRestAsBefore)
 
     // Gadget 2's back colour is not a number; gadget 1 loses its picture in the new menu.
     MenuFixture next;
-    next.set(1, MenuTable::BackColour, "255").set(2, MenuTable::BackColour, "Blue!").set(2, MenuTable::GadgetName, "New 2");
+    next.set(1, MenuTable::BackColour, "255")
+        .set(2, MenuTable::BackColour, "Blue!")
+        .set(2, MenuTable::GadgetName, "New 2");
     next.set(3, MenuTable::GadgetName, "New 3").line(450, "New title");
     LoadMenuFile(dir.write(QStringLiteral("next.ini"), next.bytes()));
     EXPECT_THROW(screen->ShowMenu(), AppError);
@@ -104,9 +105,9 @@ TEST_F(MainScreen, BadNumberStopsDrawingAndKeepsTheRestAsBefore)
     EXPECT_EQ(screen->titlePanel(1)->text(), QStringLiteral("New title"));
     EXPECT_EQ(screen->gadget(1)->faceColor(), QColor(Qt::red));
     EXPECT_EQ(screen->gadget(2)->text(), QStringLiteral("New 2"));
-    EXPECT_EQ(screen->gadget(3)->text(), QStringLiteral("G3"));       // not reached
-    EXPECT_FALSE(screen->gadget(1)->glyph().isNull());                // graphics untouched
-    EXPECT_EQ(screen->gadget(1)->font().family(), oldFace);            // empty face keeps it
+    EXPECT_EQ(screen->gadget(3)->text(), QStringLiteral("G3"));  // not reached
+    EXPECT_FALSE(screen->gadget(1)->glyph().isNull());           // graphics untouched
+    EXPECT_EQ(screen->gadget(1)->font().family(), oldFace);      // empty face keeps it
     EXPECT_EQ(menuTable().path(), dir.file(QStringLiteral("next.ini")));
 }
 
@@ -129,8 +130,10 @@ TEST_F(MainScreen, PictureErrorsNameTheFileAndStopThere)
         QByteArray path;
         QString message;
     } cases[] = {
-        {dir.file(QStringLiteral("gone.bmp")).toUtf8(), QStringLiteral("Cannot open file ") + dir.file(QStringLiteral("gone.bmp"))},
-        {dir.write(QStringLiteral("text.bmp"), "not a picture").toUtf8(), QStringLiteral("Bitmap image is not valid")},
+        {dir.file(QStringLiteral("gone.bmp")).toUtf8(),
+         QStringLiteral("Cannot open file ") + dir.file(QStringLiteral("gone.bmp"))},
+        {dir.write(QStringLiteral("text.bmp"), "not a picture").toUtf8(),
+         QStringLiteral("Bitmap image is not valid")},
     };
     for (const auto &c : cases) {
         MenuFixture next;
@@ -157,7 +160,8 @@ TEST_F(MainScreen, StartMenuErrorsAreReportedAndMissingMenuEndsTheProgram)
     programfolder::resetForTests(empty.path());
     TMainForm second;
     ASSERT_EQ(boxes.asked().size(), 2);
-    EXPECT_EQ(boxes.asked()[1].text, QStringLiteral("Were off on a great strat here I can`t find the Main.ini?"));
+    EXPECT_EQ(boxes.asked()[1].text,
+              QStringLiteral("Were off on a great strat here I can`t find the Main.ini?"));
     EXPECT_EQ(boxes.asked()[1].caption, QStringLiteral("Quorvel Start, Saying!"));
     EXPECT_TRUE(programEndRequested());
 }
@@ -225,8 +229,8 @@ TEST_F(MainScreen, KeyboardMovesAmongTheGadgetsAndActsAsTheMouseDoes)
     const struct {
         Qt::Key key;
         int from, to;
-    } moves[] = {{Qt::Key_Up, 1, 1},     {Qt::Key_Left, 1, 1},   {Qt::Key_Down, 1, 2},
-                 {Qt::Key_Right, 2, 16}, {Qt::Key_Left, 16, 2},  {Qt::Key_Down, 14, 15},
+    } moves[] = {{Qt::Key_Up, 1, 1},     {Qt::Key_Left, 1, 1},    {Qt::Key_Down, 1, 2},
+                 {Qt::Key_Right, 2, 16}, {Qt::Key_Left, 16, 2},   {Qt::Key_Down, 14, 15},
                  {Qt::Key_Up, 15, 14},   {Qt::Key_Right, 43, 43}, {Qt::Key_Down, 56, 56}};
     for (const auto &m : moves) {
         screen->gadget(m.from)->setFocus();
@@ -271,8 +275,11 @@ TEST(ClockCaption, TwelveHourClockWithLocaleNames)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QDate d(2024, 3, 5);
-    EXPECT_EQ(clockCaption(QDateTime(d, QTime(15, 7)), english), QStringLiteral("05,Mar,2024  3:07: PM"));
-    EXPECT_EQ(clockCaption(QDateTime(d, QTime(12, 0)), english), QStringLiteral("05,Mar,2024  12:00: PM"));
-    EXPECT_EQ(clockCaption(QDateTime(d, QTime(0, 30)), english), QStringLiteral("05,Mar,2024  12:30: AM"));
+    EXPECT_EQ(clockCaption(QDateTime(d, QTime(15, 7)), english),
+              QStringLiteral("05,Mar,2024  3:07: PM"));
+    EXPECT_EQ(clockCaption(QDateTime(d, QTime(12, 0)), english),
+              QStringLiteral("05,Mar,2024  12:00: PM"));
+    EXPECT_EQ(clockCaption(QDateTime(d, QTime(0, 30)), english),
+              QStringLiteral("05,Mar,2024  12:30: AM"));
     EXPECT_EQ(timeSeparator(QLocale(QLocale::Finnish, QLocale::Finland)), QStringLiteral("."));
 }

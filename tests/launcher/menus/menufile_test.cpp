@@ -38,7 +38,8 @@ TEST_F(MenuFileLoad, ShortLongAndLfOnlyFilesLoadWithoutAMessage)
     EXPECT_EQ(menuTable().line(2), QStringLiteral("Run"));
     EXPECT_EQ(menuTable().line(453), QString());
 
-    LoadMenuFile(dir.write(QStringLiteral("long.ini"), MenuFixture().bytes() + "extra\r\nmore\r\n"));
+    LoadMenuFile(
+        dir.write(QStringLiteral("long.ini"), MenuFixture().bytes() + "extra\r\nmore\r\n"));
     EXPECT_EQ(menuTable().line(453), QStringLiteral("Title 4"));
     EXPECT_FALSE(menuTable().toFileBytes().contains("extra"));
 
@@ -51,14 +52,17 @@ TEST_F(MenuFileLoad, ShortLongAndLfOnlyFilesLoadWithoutAMessage)
 TEST_F(MenuFileLoad, UnchangedLinesWriteBackByteForByte)
 {
     // Line 1 in Windows-1252 and a record line that is not valid UTF-8.
-    const QByteArray original = MenuFixture().line(1, "Men\xfc \x80").set(3, MenuTable::GadgetName, "Caf\xe9").bytes();
+    const QByteArray original =
+        MenuFixture().line(1, "Men\xfc \x80").set(3, MenuTable::GadgetName, "Caf\xe9").bytes();
     LoadMenuFile(dir.write(QStringLiteral("m.ini"), original));
-    EXPECT_EQ(menuTable().line(MenuTable::lineOf(3, MenuTable::GadgetName)), QStringLiteral("Café"));
+    EXPECT_EQ(menuTable().line(MenuTable::lineOf(3, MenuTable::GadgetName)),
+              QStringLiteral("Café"));
     menuTable().setLine(MenuTable::lineOf(3, MenuTable::GadgetName), QStringLiteral("Café"));
     EXPECT_EQ(menuTable().toFileBytes(), original);
 
     menuTable().setLine(MenuTable::lineOf(3, MenuTable::GadgetName), QStringLiteral("Thé"));
-    EXPECT_EQ(menuTable().rawLine(MenuTable::lineOf(3, MenuTable::GadgetName)), QByteArray("Th\xc3\xa9"));
+    EXPECT_EQ(menuTable().rawLine(MenuTable::lineOf(3, MenuTable::GadgetName)),
+              QByteArray("Th\xc3\xa9"));
 }
 
 TEST_F(MenuFileLoad, AFileThatCannotBeReadRaisesTheSystemsIoError)

@@ -20,7 +20,8 @@ protected:
     {
         QList<std::pair<int, QString>> out;
         for (const DateNode &n : tree.nodes)
-            out.append({n.level, n.level == DateNode::Day ? plannerdates::shortDate(n.day) : n.text});
+            out.append(
+                {n.level, n.level == DateNode::Day ? plannerdates::shortDate(n.day) : n.text});
         return out;
     }
     void SetUp() override
@@ -37,7 +38,8 @@ TEST_F(DayFillsTest, ShortDatesReadBackInTheRightCentury)
     for (const QDate date : {QDate(1980, 1, 1), QDate(2024, 12, 14), QDate(2099, 12, 31)})
         EXPECT_EQ(plannerdates::parseShortDate(plannerdates::shortDate(date)), date);
     EXPECT_THROW(plannerdates::parseShortDate(QStringLiteral("24")), AppError);
-    EXPECT_EQ(plannerdates::dayCaption(QDate(2024, 12, 14)), QStringLiteral("Saturday 14 December 24"));
+    EXPECT_EQ(plannerdates::dayCaption(QDate(2024, 12, 14)),
+              QStringLiteral("Saturday 14 December 24"));
 }
 
 TEST_F(DayFillsTest, TreeGroupsDaysUnderMonthsUnderYears)
@@ -47,10 +49,12 @@ TEST_F(DayFillsTest, TreeGroupsDaysUnderMonthsUnderYears)
                                           "1478885376#1#01#c", "1480916992#1#01#d",
                                           "1514078208#1#01#e", "1518272512#1#01#f"});
     const QList<std::pair<int, QString>> expected{
-        {DateNode::Year, "24"},  {DateNode::Month, "January"}, {DateNode::Day, d(2024, 1, 5)},
-        {DateNode::Day, d(2024, 1, 6)}, {DateNode::Month, "February"}, {DateNode::Day, d(2024, 2, 5)},
-        {DateNode::Year, "25"},  {DateNode::Month, "January"}, {DateNode::Day, d(2025, 1, 31)},
-        {DateNode::Month, "March"}, {DateNode::Day, d(2025, 3, 31)}};
+        {DateNode::Year, "24"},          {DateNode::Month, "January"},
+        {DateNode::Day, d(2024, 1, 5)},  {DateNode::Day, d(2024, 1, 6)},
+        {DateNode::Month, "February"},   {DateNode::Day, d(2024, 2, 5)},
+        {DateNode::Year, "25"},          {DateNode::Month, "January"},
+        {DateNode::Day, d(2025, 1, 31)}, {DateNode::Month, "March"},
+        {DateNode::Day, d(2025, 3, 31)}};
     EXPECT_EQ(nodes(tree), expected);
     EXPECT_TRUE(tree.problem.isEmpty());
     // Each node hangs below the last node one level up.
@@ -63,14 +67,15 @@ TEST_F(DayFillsTest, TreeGroupsDaysUnderMonthsUnderYears)
 
 TEST_F(DayFillsTest, DamagedLinesAreLeftOutAndTheFirstIsReported)
 {
-    const auto tree = dayfills::dateTree({"abc#1#01#x", "0000000000#1#01#y", "1478819840#1#01#a",
-                                          "\x01\xff", "1478819840"});
+    const auto tree = dayfills::dateTree(
+        {"abc#1#01#x", "0000000000#1#01#y", "1478819840#1#01#a", "\x01\xff", "1478819840"});
     ASSERT_EQ(tree.nodes.size(), 3);
     EXPECT_EQ(tree.nodes[2].day, QDate(2024, 1, 5));
     EXPECT_EQ(tree.problem, QStringLiteral("'abc' is not a valid integer value"));
 
-    const auto list = dayfills::dayList({"0000000000#1#01#y", "1478819840#1#01#a", "1478819840#9#01#b",
-                                         "1478819840#1#13#c", "1478819840#x#01#d", "1478819840#1"},
+    const auto list = dayfills::dayList({"0000000000#1#01#y", "1478819840#1#01#a",
+                                         "1478819840#9#01#b", "1478819840#1#13#c",
+                                         "1478819840#x#01#d", "1478819840#1"},
                                         d(2024, 1, 5), 5, 13);
     ASSERT_EQ(list.activities.size(), 1);
     EXPECT_EQ(list.activities[0].text, QStringLiteral("a"));
@@ -145,20 +150,30 @@ const QList<QByteArray> kThreeDays{"1478754304#1#01#a", "1478754304#2#01#b", "14
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, UpdateIndex,
-    ::testing::Values(
-        IndexChange{"FirstEntryOfAnEmptyFile", {}, 0, 0, {"1478819840#1#01#x"}},
-        IndexChange{"LastEntryGoes", {"1478819840#1#01#x"}, 0, 1, {}},
-        IndexChange{"DayAddedFirst", kThreeDays, 0, 0, {"1478688768#1#01#x"}},
-        IndexChange{"DayAddedBetween", {"1478754304#1#01#a", "1478885376#1#01#e"}, 1, 0,
-                    {"1478819840#1#01#x", "1478819840#3#01#y"}},
-        IndexChange{"DayAddedLast", kThreeDays, 5, 0, {"1478950912#1#01#x"}},
-        IndexChange{"MiddleDayGrows", kThreeDays, 2, 2,
-                    {"1478819840#1#01#c", "1478819840#2#01#d", "1478819840#3#01#z"}},
-        IndexChange{"MiddleDayGoes", kThreeDays, 2, 2, {}},
-        IndexChange{"FirstDayGoes", kThreeDays, 0, 2, {}},
-        IndexChange{"LastDayGoes", kThreeDays, 4, 1, {}},
-        IndexChange{"AfterAHandMadeKeyLine",
-                    {"abc#1#01#x", "1478819840", "1478819840#1#01#c", "1478885376#1#01#e"}, 2, 1,
-                    {"1478819840#1#01#c2", "1478819840#4#12#w"}}),
-    [](const ::testing::TestParamInfo<IndexChange> &change) { return std::string(change.param.name); });
+    ::testing::Values(IndexChange{"FirstEntryOfAnEmptyFile", {}, 0, 0, {"1478819840#1#01#x"}},
+                      IndexChange{"LastEntryGoes", {"1478819840#1#01#x"}, 0, 1, {}},
+                      IndexChange{"DayAddedFirst", kThreeDays, 0, 0, {"1478688768#1#01#x"}},
+                      IndexChange{"DayAddedBetween",
+                                  {"1478754304#1#01#a", "1478885376#1#01#e"},
+                                  1,
+                                  0,
+                                  {"1478819840#1#01#x", "1478819840#3#01#y"}},
+                      IndexChange{"DayAddedLast", kThreeDays, 5, 0, {"1478950912#1#01#x"}},
+                      IndexChange{"MiddleDayGrows",
+                                  kThreeDays,
+                                  2,
+                                  2,
+                                  {"1478819840#1#01#c", "1478819840#2#01#d", "1478819840#3#01#z"}},
+                      IndexChange{"MiddleDayGoes", kThreeDays, 2, 2, {}},
+                      IndexChange{"FirstDayGoes", kThreeDays, 0, 2, {}},
+                      IndexChange{"LastDayGoes", kThreeDays, 4, 1, {}},
+                      IndexChange{"AfterAHandMadeKeyLine",
+                                  {"abc#1#01#x", "1478819840", "1478819840#1#01#c",
+                                   "1478885376#1#01#e"},
+                                  2,
+                                  1,
+                                  {"1478819840#1#01#c2", "1478819840#4#12#w"}}),
+    [](const ::testing::TestParamInfo<IndexChange> &change) {
+        return std::string(change.param.name);
+    });
 }  // namespace

@@ -46,7 +46,8 @@ TEST(DayKey, BadKeyTextsRaiseTheMessagesOfTheirKind)
     };
     EXPECT_EQ(message("abc#1#01#x"), QStringLiteral("'abc' is not a valid integer value"));
     EXPECT_EQ(message("#1#01#x"), QStringLiteral("'' is not a valid integer value"));
-    EXPECT_EQ(message("99999999999#1#01#x"), QStringLiteral("'99999999999' is not a valid integer value"));
+    EXPECT_EQ(message("99999999999#1#01#x"),
+              QStringLiteral("'99999999999' is not a valid integer value"));
     EXPECT_EQ(message("0000000000#1#01#x"), QStringLiteral("Invalid argument to date encode"));
     EXPECT_EQ(message("1502478337#1#01#x"), QStringLiteral("Invalid argument to date encode"));
     EXPECT_EQ(message("1502478336#1#01#x"), QString());

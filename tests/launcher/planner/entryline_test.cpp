@@ -28,7 +28,8 @@ TEST(EntryLine, SplitsEveryKindOfLineEnd)
     EXPECT_EQ(entryline::split("a\rb\rc\r"), expected);
     EXPECT_EQ(entryline::split("a\r\n\r\nb\n\nc"), expected);
     EXPECT_EQ(entryline::split("a\r\n\r\nb", true), (QList<QByteArray>{"a", "", "b"}));
-    EXPECT_EQ(entryline::split(QByteArray("a\0b\r\nc", 6)), (QList<QByteArray>{QByteArray("a\0b", 3), "c"}));
+    EXPECT_EQ(entryline::split(QByteArray("a\0b\r\nc", 6)),
+              (QList<QByteArray>{QByteArray("a\0b", 3), "c"}));
 }
 
 }  // namespace
@@ -55,6 +56,7 @@ TEST(EntryLine, FoldedOrderMatchesASimpleReferenceAtEveryPosition)
     }
     for (const QByteArray &a : variants)
         for (const QByteArray &b : variants)
-            ASSERT_EQ(entryline::compareFolded(a, b), referenceCompare(a, b)) << a.constData() << " / " << b.constData();
+            ASSERT_EQ(entryline::compareFolded(a, b), referenceCompare(a, b))
+                << a.constData() << " / " << b.constData();
 }
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray kDay = "1502478336";  // 14 December 2024
+const QByteArray kDay = "1502478336";    // 14 December 2024
 const QByteArray kOther = "1502543872";  // 15 December 2024
 
 class EntryStoreTest : public ::testing::Test {
@@ -78,8 +78,9 @@ TEST_F(EntryStoreTest, MergeRulesForEachCellState)
     store.merge(entryline::key(kDay, 4, 12), QStringLiteral("New"));
     store.merge(entryline::key(kDay, 2, 5), QString());  // empty and absent: nothing
     store.write(dayFile());
-    EXPECT_EQ(fileText(), "1502478336#1#01#Keep#\r\n1502478336#1#02#Changed\r\n"
-                          "1502478336#4#12#New\r\n1502543872#1#01#Other day#\r\n");
+    EXPECT_EQ(fileText(),
+              "1502478336#1#01#Keep#\r\n1502478336#1#02#Changed\r\n"
+              "1502478336#4#12#New\r\n1502543872#1#01#Other day#\r\n");
 }
 
 TEST_F(EntryStoreTest, MergingAWholeDayKeepsTheDaysAroundIt)
@@ -89,7 +90,8 @@ TEST_F(EntryStoreTest, MergingAWholeDayKeepsTheDaysAroundIt)
     QList<EntryStore::Cell> cells;
     for (int c = 1; c <= 4; ++c)
         for (int r = 1; r <= 12; ++r)
-            cells.append({entryline::key(kDay, c, r), c == 3 ? QStringLiteral("new %1").arg(r) : QString()});
+            cells.append(
+                {entryline::key(kDay, c, r), c == 3 ? QStringLiteral("new %1").arg(r) : QString()});
     store.merge(cells);
     QList<QByteArray> expected{"1502412800#1#01#before"};
     for (int r = 1; r <= 12; ++r)

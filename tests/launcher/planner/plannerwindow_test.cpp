@@ -1,19 +1,19 @@
-#include "launcher/planner/planning.h"
-#include "launcher/planner/plannerwindow.h"
-#include "launcher/planner/splitter.h"
 #include "launcher/common/windowset.h"
+#include "launcher/planner/plannerwindow.h"
+#include "launcher/planner/planning.h"
+#include "launcher/planner/splitter.h"
+#include "plannerfixture.h"
 #include "platform/calendar.h"
 #include "platform/colorspeedbutton.h"
-#include "plannerfixture.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
-#include <QItemSelectionModel>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -271,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MonthMove{QDate(2023, 1, 31), QDate(2023, 1, 1), true, QDate(2023, 2, 28)},
                       MonthMove{QDate(2024, 1, 31), QDate(2024, 1, 1), true, QDate(2024, 2, 29)},
                       MonthMove{QDate(2025, 2, 15), QDate(2025, 3, 31), false, QDate(2025, 3, 31)},
-                      MonthMove{QDate(2023, 1, 31), QDate(2024, 2, 29), false, QDate(2024, 2, 29)}));
+                      MonthMove{QDate(2023, 1, 31), QDate(2024, 2, 29), false,
+                                QDate(2024, 2, 29)}));
 
 TEST_F(PlannerWindowTest, TreeClickListsADayAndListClickSwitchesItsState)
 {
@@ -285,7 +286,8 @@ TEST_F(PlannerWindowTest, TreeClickListsADayAndListClickSwitchesItsState)
     ASSERT_EQ(listRows(), 2);
     EXPECT_EQ(listIndex(0).data().toString(), QStringLiteral("Meet"));  // by Activity
 
-    w->ListView1->selectionModel()->select(listIndex(1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w->ListView1->selectionModel()->select(listIndex(1),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Q_EMIT w->ListView1->clicked(listIndex(1));
     EXPECT_EQ(file("Bob.tpl"), "1502478336#1#05#Meet\r\n1502478336#2#03#Report#\r\n");
     EXPECT_EQ(listIndex(1).data(TPlanning::StateIndexRole).toInt(), 1);
@@ -379,7 +381,8 @@ TEST_F(PlannerWindowTest, CalendarListAndCellEditorFitInEnglishAndGerman)
         // The list's Date column holds a whole date; its header does not re-sort the list.
         const QFontMetrics listFm(planner.ListView1->font());
         EXPECT_GE(planner.ListView1->columnWidth(1),
-                  listFm.horizontalAdvance(locale.toString(QDate(2026, 12, 17), QLocale::ShortFormat)));
+                  listFm.horizontalAdvance(
+                      locale.toString(QDate(2026, 12, 17), QLocale::ShortFormat)));
         EXPECT_EQ(planner.ListView1->columnWidth(0) + planner.ListView1->columnWidth(1), 220 + 60)
             << "Activity gives the room";
         auto *header = planner.ListView1->header();

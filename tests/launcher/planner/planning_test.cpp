@@ -1,13 +1,13 @@
 #include "launcher/planner/entryline.h"
-#include "launcher/planner/planning.h"
 #include "launcher/planner/plannerdates.h"
-#include "platform/apperror.h"
+#include "launcher/planner/planning.h"
 #include "plannerfixture.h"
+#include "platform/apperror.h"
 
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTest>
-#include <QItemSelectionModel>
 #include <QTreeView>
 #include <memory>
 
@@ -38,7 +38,10 @@ protected:
     }
     QModelIndex top() const { return tree.model()->index(0, 0); }
     int listRows() const { return list.model()->rowCount(); }
-    QString listText(int row, int column) const { return list.model()->index(row, column).data().toString(); }
+    QString listText(int row, int column) const
+    {
+        return list.model()->index(row, column).data().toString();
+    }
     int listData(int row, int role) const { return list.model()->index(row, 0).data(role).toInt(); }
     void selectListRow(int row)
     {
@@ -99,8 +102,9 @@ TEST_F(PlanningTest, SaveWritesSortedLinesAndLoadReadsThemBack)
     type(1, 10, "Call #5");
     type(4, 1, "Room #");
     grid->SaveDay();
-    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#10#Call #5\r\n1502478336#2#03#Report\r\n"
-                               "1502478336#4#01#Room #\r\n");
+    EXPECT_EQ(file("Bob.tpl"),
+              "1502478336#1#10#Call #5\r\n1502478336#2#03#Report\r\n"
+              "1502478336#4#01#Room #\r\n");
     grid->ClearDay();
     EXPECT_EQ(cell(2, 3), QString());
     grid->LoadDay();
@@ -108,15 +112,17 @@ TEST_F(PlanningTest, SaveWritesSortedLinesAndLoadReadsThemBack)
     EXPECT_EQ(cell(4, 1), QStringLiteral("Room "));  // the trailing "#" was the done mark
 
     // Unchanged texts keep their done marks; a changed one loses it; an emptied one goes.
-    folder.write("Bob.tpl", "1502478336#1#10#Call #5#\r\n1502478336#2#03#Report#\r\n"
-                            "1502478336#4#01#Room#\r\n1502543872#2#03#Report\r\n");
+    folder.write("Bob.tpl",
+                 "1502478336#1#10#Call #5#\r\n1502478336#2#03#Report#\r\n"
+                 "1502478336#4#01#Room#\r\n1502543872#2#03#Report\r\n");
     grid->ClearDay();
     grid->LoadDay();
     type(2, 3, "Report v2");
     type(4, 1, "");
     grid->SaveDay();
-    EXPECT_EQ(file("Bob.tpl"), "1502478336#1#10#Call #5#\r\n1502478336#2#03#Report v2\r\n"
-                               "1502543872#2#03#Report\r\n");
+    EXPECT_EQ(file("Bob.tpl"),
+              "1502478336#1#10#Call #5#\r\n1502478336#2#03#Report v2\r\n"
+              "1502543872#2#03#Report\r\n");
 }
 
 TEST_F(PlanningTest, NothingIsWrittenWithoutAUser)
@@ -153,11 +159,13 @@ TEST_F(PlanningTest, TreeShowsUserYearsMonthsAndDays)
     EXPECT_FALSE(tree.isExpanded(top()));  // no day file
 
     // 31 January and 31 March 2025, then a damaged line that must not hide the rest.
-    folder.write("Bob.tpl", "1514078208#1#01#a\r\n1514078208#2#01#b\r\n1518272512#1#01#c\r\nx#1#01#d\r\n");
+    folder.write("Bob.tpl",
+                 "1514078208#1#01#a\r\n1514078208#2#01#b\r\n1518272512#1#01#c\r\nx#1#01#d\r\n");
     grid->FillTree();
     EXPECT_TRUE(tree.isExpanded(top()));
-    EXPECT_EQ(treeTexts(top()), (QStringList{"Bob", " 25", "  January", "   31/01/2025", "  March",
-                                            "   31/03/2025"}));
+    EXPECT_EQ(treeTexts(top()),
+              (QStringList{"Bob", " 25", "  January", "   31/01/2025", "  March",
+                           "   31/03/2025"}));
     EXPECT_EQ(tree.model()->index(0, 0, top()).data(TPlanning::ImageIndexRole).toInt(), 0);
     EXPECT_EQ(boxes->messages(), QStringList{"'x' is not a valid integer value."});
 }
@@ -165,8 +173,9 @@ TEST_F(PlanningTest, TreeShowsUserYearsMonthsAndDays)
 TEST_F(PlanningTest, ListShowsOneDayAndToggleSwitchesTheDoneMark)
 {
     grid->setUser("Bob");
-    folder.write("Bob.tpl", "1502478336#2#03#Report\r\n1502478336#4#01#Ring Ann#\r\n"
-                            "1502543872#1#01#Other\r\n");
+    folder.write("Bob.tpl",
+                 "1502478336#2#03#Report\r\n1502478336#4#01#Ring Ann#\r\n"
+                 "1502543872#1#01#Other\r\n");
     grid->FillList("14/12/2024");
     ASSERT_EQ(listRows(), 2);
     EXPECT_EQ(listText(0, 0), QStringLiteral("Report"));
@@ -179,15 +188,17 @@ TEST_F(PlanningTest, ListShowsOneDayAndToggleSwitchesTheDoneMark)
 
     selectListRow(0);
     grid->ToggleDone();
-    EXPECT_EQ(file("Bob.tpl"), "1502478336#2#03#Report#\r\n1502478336#4#01#Ring Ann#\r\n"
-                               "1502543872#1#01#Other\r\n");
+    EXPECT_EQ(file("Bob.tpl"),
+              "1502478336#2#03#Report#\r\n1502478336#4#01#Ring Ann#\r\n"
+              "1502543872#1#01#Other\r\n");
     ASSERT_EQ(listRows(), 2);
     EXPECT_EQ(listData(0, TPlanning::StateIndexRole), 1);
     EXPECT_FALSE(list.selectionModel()->hasSelection());
     selectListRow(0);
     grid->ToggleDone();
-    EXPECT_EQ(file("Bob.tpl"), "1502478336#2#03#Report\r\n1502478336#4#01#Ring Ann#\r\n"
-                               "1502543872#1#01#Other\r\n");
+    EXPECT_EQ(file("Bob.tpl"),
+              "1502478336#2#03#Report\r\n1502478336#4#01#Ring Ann#\r\n"
+              "1502543872#1#01#Other\r\n");
 
     grid->FillList("24");  // a year node's text lists nothing
     EXPECT_EQ(listRows(), 0);

@@ -129,8 +129,8 @@ TEST_F(UserCheckTest, RefusedNamesNeverTouchTheUserFile)
     }
     EXPECT_FALSE(QFile::exists(folder.file("Tarn077.usr")));
     // The longest names that fit, and characters beyond 16 bits, are fine.
-    for (const QString &name : {QString(251, QLatin1Char('a')), eAcute.repeated(125),
-                                QStringLiteral("Zo\U0001F600")})
+    for (const QString &name :
+         {QString(251, QLatin1Char('a')), eAcute.repeated(125), QStringLiteral("Zo\U0001F600")})
         EXPECT_TRUE(check(name, "pw")) << name.toStdString();
 }
 
@@ -185,12 +185,15 @@ TEST(PasswordRecord, KnownVectorAndShapesThatAreClearText)
     EXPECT_EQ(passwordrecord::derive("passwd", "salt", 1).toHex().left(32),
               QByteArray("55ac046e56e3089fec1691c22544b605"));
     const QString good = QStringLiteral("$pbkdf2-sha256$1$") + QString(32, QLatin1Char('a'))
-                         + QLatin1Char('$') + QString(64, QLatin1Char('b'));
+        + QLatin1Char('$') + QString(64, QLatin1Char('b'));
     EXPECT_TRUE(passwordrecord::isRecord(good));
-    EXPECT_FALSE(passwordrecord::isRecord(QString(good).replace(QLatin1Char('b'), QLatin1Char('B'))));
+    EXPECT_FALSE(
+        passwordrecord::isRecord(QString(good).replace(QLatin1Char('b'), QLatin1Char('B'))));
     EXPECT_FALSE(passwordrecord::isRecord(good + QLatin1Char(' ')));
-    EXPECT_FALSE(passwordrecord::isRecord(QString(good).replace(QStringLiteral("$1$"), QStringLiteral("$0$"))));
-    EXPECT_FALSE(passwordrecord::isRecord(QString(good).replace(QStringLiteral("$1$"), QStringLiteral("$99999999$"))));
+    EXPECT_FALSE(passwordrecord::isRecord(
+        QString(good).replace(QStringLiteral("$1$"), QStringLiteral("$0$"))));
+    EXPECT_FALSE(passwordrecord::isRecord(
+        QString(good).replace(QStringLiteral("$1$"), QStringLiteral("$99999999$"))));
     EXPECT_FALSE(passwordrecord::isRecord(QStringLiteral("hunter2")));
     // A character without an 8-bit byte must not turn into a shared "?".
     EXPECT_NE(passwordrecord::passwordBytes(QStringLiteral("\u4e2d")), QByteArray("?"));

@@ -29,7 +29,10 @@ struct ReadCase {
     std::optional<QString> expected;  // nullopt: no such key
 };
 
-void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class UserFileRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -70,34 +73,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"empty key name", kNoSection, "s", "", "val_no_key"},
         ReadCase{"empty value", kSections, "section1", "name2", ""},
         ReadCase{"empty key after empty section", kSections, "section3", "", "val5"},
-        ReadCase{"blanks in the header",
-                 "[ section1 ]\r\nname1=val1\r\n", "section1", "name1", "val1"},
+        ReadCase{"blanks in the header", "[ section1 ]\r\nname1=val1\r\n", "section1", "name1",
+                 "val1"},
         // Files that came from Windows.
         ReadCase{"single quotes stripped", "[Pass]\r\nBob='secret'\r\n", "Pass", "Bob", "secret"},
-        ReadCase{"quotes kept unless paired",
-                 "[Pass]\r\nBob='secret\"\r\n", "Pass", "Bob", "'secret\""},
+        ReadCase{"quotes kept unless paired", "[Pass]\r\nBob='secret\"\r\n", "Pass", "Bob",
+                 "'secret\""},
         ReadCase{"a lone quote is the value", "[Pass]\r\nBob=\"\r\n", "Pass", "Bob", "\""},
         ReadCase{"blanks outside quotes dropped, inside kept",
                  " \t[ Pass ] \r\n  Bob \t=  ' spaced '  \r\n", "Pass", "Bob", " spaced "},
-        ReadCase{"first of two keys",
-                 "[Pass]\r\nBob=first\r\nbob=second\r\n", "Pass", "Bob", "first"},
+        ReadCase{"first of two keys", "[Pass]\r\nBob=first\r\nbob=second\r\n", "Pass", "Bob",
+                 "first"},
         ReadCase{"first section only", kTwoPass, "Pass", "Ann", "a"},
         ReadCase{"later sections do not count", kTwoPass, "Pass", "Bob", std::nullopt},
-        ReadCase{"'[' without ']' is no header",
-                 "[Pass]\r\nAnn=a\r\n[Other\r\nBob=b\r\n", "Pass", "Bob", "b"},
+        ReadCase{"'[' without ']' is no header", "[Pass]\r\nAnn=a\r\n[Other\r\nBob=b\r\n", "Pass",
+                 "Bob", "b"},
         ReadCase{"UTF-8 mark makes the first header text",
                  "\xEF\xBB\xBF[Pass]\r\nBob=stale\r\n[Pass]\r\nBob=new\r\n", "Pass", "Bob", "new"},
-        ReadCase{"UTF-8 mark, one section",
-                 "\xEF\xBB\xBF[Pass]\r\nBob=x\r\n", "Pass", "Bob", std::nullopt},
-        ReadCase{"UTF-16 little-endian",
-                 utf16("[Pass]\r\nBob=secret\r\n"), "Pass", "bob", "secret"},
-        ReadCase{"UTF-16 big-endian",
-                 utf16("[Pass]\r\nBob=secret\r\n", false), "Pass", "Bob", "secret"},
-        ReadCase{"UTF-16 beyond 8 bits",
-                 utf16(QStringLiteral("[Pass]\nZo\u00eb=\u20ac\u4e2d\n")), "Pass",
-                 QStringLiteral("ZO\u00cb"), QStringLiteral("\u20ac\u4e2d")},
-        ReadCase{"UTF-16 with an odd last byte",
-                 utf16("[Pass]\r\nBob=x\r\n") + "\x41", "Pass", "Bob", "x"}));
+        ReadCase{"UTF-8 mark, one section", "\xEF\xBB\xBF[Pass]\r\nBob=x\r\n", "Pass", "Bob",
+                 std::nullopt},
+        ReadCase{"UTF-16 little-endian", utf16("[Pass]\r\nBob=secret\r\n"), "Pass", "bob",
+                 "secret"},
+        ReadCase{"UTF-16 big-endian", utf16("[Pass]\r\nBob=secret\r\n", false), "Pass", "Bob",
+                 "secret"},
+        ReadCase{"UTF-16 beyond 8 bits", utf16(QStringLiteral("[Pass]\nZo\u00eb=\u20ac\u4e2d\n")),
+                 "Pass", QStringLiteral("ZO\u00cb"), QStringLiteral("\u20ac\u4e2d")},
+        ReadCase{"UTF-16 with an odd last byte", utf16("[Pass]\r\nBob=x\r\n") + "\x41", "Pass",
+                 "Bob", "x"}));
 
 struct Write {
     QString section;
@@ -112,7 +114,10 @@ struct WriteCase {
     QByteArray after;
 };
 
-void PrintTo(const WriteCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class UserFileWrite : public ::testing::TestWithParam<WriteCase> {};
 
@@ -156,10 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"section1", "key1", "string1"}},
                   kNuls + "\r\n[section1]\r\nkey1=string1\r\n"},
         WriteCase{"value replaced",
-                  "[s]\r\nkey=616261637573006F\r\n", {{"s", "key", "636163747573006F"}},
+                  "[s]\r\nkey=616261637573006F\r\n",
+                  {{"s", "key", "636163747573006F"}},
                   "[s]\r\nkey=636163747573006F\r\n"},
         WriteCase{"a long value",
-                  "", {{"App", "key", kLong}}, "[App]\r\nkey=" + kLong.toLatin1() + "\r\n"},
+                  "",
+                  {{"App", "key", kLong}},
+                  "[App]\r\nkey=" + kLong.toLatin1() + "\r\n"},
         // Files that came from Windows.
         WriteCase{"into the first of two sections",
                   "[Pass]\r\nAnn=a\r\n\r\n[Other]\r\nx=1\r\n[Pass]\r\nBob=late\r\n",

@@ -1,10 +1,10 @@
 // The control box: widening and narrowing, the buttons, the screen check, the notes
 // editor button, the stored place, clicks on the disabled box, dragging, and the window
 // a second start brings forward.
-#include "launcher/shell/controlbox.h"
-#include "launcher/shell/frontwindow.h"
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
+#include "launcher/shell/controlbox.h"
+#include "launcher/shell/frontwindow.h"
 #include "platform/colorspeedbutton.h"
 #include "platform/processstarter.h"
 #include "platform/screen.h"
@@ -23,25 +23,20 @@
 namespace {
 class ControlBox : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        programfolder::resetForTests(dir.path());
-    }
-    void TearDown() override
-    {
-        windowSet() = WindowSet();
-    }
+    void SetUp() override { programfolder::resetForTests(dir.path()); }
+    void TearDown() override { windowSet() = WindowSet(); }
     QString prefs() const { return dir.file(QStringLiteral("quorvel-prefs.ini")); }
 
     ScratchFolder dir;
     ScriptedDialogs boxes;
     QStringList started;
-    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(), [] { return QSize(1024, 768); }};
-    SeamOverride<processstarter::Starter> starter{
-        processstarter::seam(), [this](const QString &program, const QString &) {
-            started << program;
-            return true;
-        }};
+    SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(),
+                                                [] { return QSize(1024, 768); }};
+    SeamOverride<processstarter::Starter> starter{processstarter::seam(),
+                                                  [this](const QString &program, const QString &) {
+                                                      started << program;
+                                                      return true;
+                                                  }};
     SeamOverride<bool> programEnd{programEndSeam(), false};
 };
 }  // namespace
@@ -109,8 +104,9 @@ TEST_F(ControlBox, KeyboardReachesTheClockAndTheFiveButtons)
 TEST_F(ControlBox, HintsAreTheButtonNames)
 {
     TForm1 box(prefs());
-    const QStringList hints{QStringLiteral("Alarm"), QStringLiteral("Screen Blanker"), QStringLiteral("Main Screen"),
-                            QStringLiteral("Jotterly"), QStringLiteral("Planner")};
+    const QStringList hints{QStringLiteral("Alarm"), QStringLiteral("Screen Blanker"),
+                            QStringLiteral("Main Screen"), QStringLiteral("Jotterly"),
+                            QStringLiteral("Planner")};
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(box.button(n)->toolTip(), hints[n - 1]);
 }
@@ -126,7 +122,8 @@ TEST_F(ControlBox, ScreenCheckAtTheEdges)
         const SeamOverride notEnding(programEndSeam(), false);
         boxes.clear();
         TForm1 box(prefs());
-        const bool asked = boxes.messages().contains(QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."));
+        const bool asked = boxes.messages().contains(
+            QStringLiteral("Quorvel Start needs Screen Mode to be 800x600."));
         EXPECT_EQ(asked, c.ends) << c.screen.width() << "x" << c.screen.height();
         EXPECT_EQ(programEndRequested(), c.ends) << c.screen.width() << "x" << c.screen.height();
     }
@@ -137,8 +134,10 @@ TEST_F(ControlBox, NotesEditorButtonStartsItOrSaysWhereItShouldBe)
     TForm1 box(prefs());
     box.ColorSpeedButton4Click();
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_EQ(boxes.messages(),
-              QStringList{QStringLiteral("I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!")});
+    EXPECT_EQ(
+        boxes.messages(),
+        QStringList{QStringLiteral(
+            "I Can`t find Jotterly.Exe File, It should be in the same Dir as QuorvelStart.!")});
 
 #ifndef Q_OS_WIN
     const QString notes = dir.write(QStringLiteral("Jotterly"), "#!/bin/sh\n");
@@ -158,7 +157,8 @@ TEST_F(ControlBox, PlaceIsCentredFirstAndStoredOnlyByExit)
         box.Exit1Click();
     }
     const QByteArray stored = dir.read(QStringLiteral("quorvel-prefs.ini"));
-    EXPECT_TRUE(stored.contains("[Values]\r\nWidth=132\r\nHeight=67\r\nLeft=10\r\nTop=20")) << stored.constData();
+    EXPECT_TRUE(stored.contains("[Values]\r\nWidth=132\r\nHeight=67\r\nLeft=10\r\nTop=20"))
+        << stored.constData();
 
     TForm1 again(prefs());
     EXPECT_EQ(again.pos(), QPoint(10, 20));
@@ -180,7 +180,8 @@ TEST_F(ControlBox, ExitTellsWhenThePlaceCannotBeStored)
 
 TEST_F(ControlBox, DamagedPositionFileGivesTheDefaultsSilently)
 {
-    dir.write(QStringLiteral("quorvel-prefs.ini"), QByteArray("[Values]\nWidth=wide\nLeft=\x01\xff\nTop=5\n"));
+    dir.write(QStringLiteral("quorvel-prefs.ini"),
+              QByteArray("[Values]\nWidth=wide\nLeft=\x01\xff\nTop=5\n"));
     TForm1 box(prefs());
     EXPECT_EQ(box.pos(), QPoint((1024 - 130) / 2, 5));
     EXPECT_TRUE(boxes.asked().isEmpty());

@@ -54,8 +54,8 @@ QList<Message> readTs(const QString &path)
 // The texts the sources hand to tr() or translate(), as written there.
 QStringList textsInSources(const QStringList &folders)
 {
-    static const QRegularExpression call(
-        QStringLiteral(R"re((?:\btr\(|QCoreApplication::translate\("[^"]*",\s*)"((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression call(QStringLiteral(
+        R"re((?:\btr\(|QCoreApplication::translate\("[^"]*",\s*)"((?:[^"\\]|\\.)*)")re"));
     QStringList out;
     for (const QString &folder : folders) {
         QDirIterator it(sourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp")},
@@ -78,17 +78,21 @@ TEST(Translations, GermanIsCompleteAndKeepsThePlaceholders)
     const struct {
         const char *ts;
         QStringList folders;
-    } programs[] = {{"quorvelstart_de.ts", {QStringLiteral("launcher"), QStringLiteral("platform")}},
+    } programs[] = {{"quorvelstart_de.ts",
+                     {QStringLiteral("launcher"), QStringLiteral("platform")}},
                     {"jotterly_de.ts", {QStringLiteral("notes"), QStringLiteral("platform")}}};
     for (const auto &p : programs) {
         SCOPED_TRACE(p.ts);
-        const QList<Message> messages = readTs(sourceDir() + QStringLiteral("/translations/") + QLatin1String(p.ts));
+        const QList<Message> messages = readTs(sourceDir() + QStringLiteral("/translations/")
+                                               + QLatin1String(p.ts));
         QStringList sources;
         for (const Message &m : messages) {
             sources << m.source;
-            EXPECT_TRUE(m.finished && !m.translation.isEmpty()) << "no German for " << m.source.toStdString();
+            EXPECT_TRUE(m.finished && !m.translation.isEmpty())
+                << "no German for " << m.source.toStdString();
             for (const char *mark : {"%1", "%2", "|"})
-                EXPECT_EQ(m.source.count(QLatin1String(mark)), m.translation.count(QLatin1String(mark)))
+                EXPECT_EQ(m.source.count(QLatin1String(mark)),
+                          m.translation.count(QLatin1String(mark)))
                     << m.source.toStdString();
         }
         // A text added to the sources without running lupdate is caught here.
@@ -103,14 +107,17 @@ TEST(Translations, TheDesktopLanguageChoosesTheTexts)
     ScriptedDialogs boxes;
     SeamOverride<screeninfo::Source> screen{screeninfo::seam(), [] { return QSize(1024, 768); }};
 
-    EXPECT_FALSE(installTranslations(QStringLiteral("quorvelstart"), QLocale(QLocale::French, QLocale::France)));
-    EXPECT_FALSE(installTranslations(QStringLiteral("quorvelstart"), QLocale(QLocale::English, QLocale::UnitedStates)));
+    EXPECT_FALSE(installTranslations(QStringLiteral("quorvelstart"),
+                                     QLocale(QLocale::French, QLocale::France)));
+    EXPECT_FALSE(installTranslations(QStringLiteral("quorvelstart"),
+                                     QLocale(QLocale::English, QLocale::UnitedStates)));
     {
         TForm1 box(dir.file(QStringLiteral("prefs.ini")));
         EXPECT_EQ(box.button(1)->hint(), QStringLiteral("Alarm"));
     }
 
-    ASSERT_TRUE(installTranslations(QStringLiteral("quorvelstart"), QLocale(QLocale::German, QLocale::Germany)));
+    ASSERT_TRUE(installTranslations(QStringLiteral("quorvelstart"),
+                                    QLocale(QLocale::German, QLocale::Germany)));
     {
         TForm1 box(dir.file(QStringLiteral("prefs.ini")));
         EXPECT_EQ(box.button(1)->hint(), QStringLiteral("Wecker"));

@@ -44,7 +44,8 @@ protected:
     void eachWindowShown(Check check)
     {
         const WindowSet &w = windowSet();
-        for (QWidget *window : {w.Form1, w.MainForm, w.Form2, w.MainFormer, w.Alarm1, w.Form3, w.Form4}) {
+        for (QWidget *window :
+             {w.Form1, w.MainForm, w.Form2, w.MainFormer, w.Alarm1, w.Form3, w.Form4}) {
             ASSERT_NE(window, nullptr);
             window->show();
             check(window);
@@ -71,7 +72,8 @@ TEST_F(LauncherWindows, EveryControlHasAName)
 
 TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
 {
-    for (const auto &[palette, label] : {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
+    for (const auto &[palette, label] :
+         {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
         createUnder(palette);
         eachWindowShown([&](QWidget *window) {
             // The gadgets and the editor's preview wear the colours of the menu file; the
@@ -79,7 +81,8 @@ TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
             QList<QWidget *> chosen;
             for (int n = 1; n <= 56; ++n)
                 chosen << static_cast<TMainForm *>(windowSet().MainForm)->gadget(n);
-            if (auto *preview = windowSet().Form2->findChild<QWidget *>(QStringLiteral("ColorSpeedButton3")))
+            if (auto *preview = windowSet().Form2->findChild<QWidget *>(
+                    QStringLiteral("ColorSpeedButton3")))
                 chosen << preview;
             EXPECT_EQ(lowContrastTexts(window, chosen).join(QStringLiteral("\n")).toStdString(), "")
                 << label << " palette, " << window->windowTitle().toStdString();
