@@ -54,8 +54,10 @@ QList<Message> readTs(const QString &path)
 // The texts the sources hand to tr() or translate(), as written there.
 QStringList textsInSources(const QStringList &folders)
 {
+    // The text may be written as adjacent literals over several lines, as lupdate joins them.
     static const QRegularExpression call(QStringLiteral(
-        R"re((?:\btr\(|QCoreApplication::translate\("[^"]*",\s*)"((?:[^"\\]|\\.)*)")re"));
+        R"re((?:\btr\(|QCoreApplication::translate\("[^"]*",\s*)((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QStringList out;
     for (const QString &folder : folders) {
         QDirIterator it(sourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp")},
@@ -64,8 +66,12 @@ QStringList textsInSources(const QStringList &folders)
             QFile f(it.next());
             f.open(QIODevice::ReadOnly);
             const QString text = QString::fromUtf8(f.readAll());
-            for (const auto &m : call.globalMatch(text))
-                out << m.captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            for (const auto &m : call.globalMatch(text)) {
+                QString joined;
+                for (const auto &piece : literal.globalMatch(m.captured(1)))
+                    joined += piece.captured(1);
+                out << joined.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            }
         }
     }
     out.removeDuplicates();
