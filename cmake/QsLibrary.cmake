@@ -63,3 +63,15 @@ function(qs_test name)
       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
       TIMEOUT 300)
 endfunction()
+
+# qs_program(NAME LIBRARY TS QRC): a program of main.cpp over its library, with its
+# German translation built into the library and its icons into the program.
+function(qs_program name library ts qrc)
+  qt_add_translations(${library}
+    TS_FILES ${PROJECT_SOURCE_DIR}/translations/${ts}
+    RESOURCE_PREFIX /i18n
+    LRELEASE_OPTIONS -silent)
+  add_executable(${name} main.cpp ${PROJECT_SOURCE_DIR}/dist/icons/${qrc})
+  set_target_properties(${name} PROPERTIES AUTORCC ON)
+  target_link_libraries(${name} PRIVATE ${library})
+endfunction()
