@@ -1,7 +1,9 @@
 #include "platform/bitmap.h"
 
 #include "platform/apperror.h"
+#include "platform/builtinimage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -14,8 +16,11 @@ QImage loadBitmap(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError::cannotOpen(path);
-    QImage image;
-    if (!bytes.startsWith("BM") || !image.loadFromData(bytes, "BMP") || image.isNull())
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = bytes.startsWith("BM") ? readBuiltInImage(&buffer, "bmp") : QImage();
+    if (image.isNull())
         throw AppError(QCoreApplication::translate("AppError", "Bitmap image is not valid"));
     return image;
 }

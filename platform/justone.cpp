@@ -2,12 +2,22 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 QString userName()
@@ -17,32 +27,117 @@ QString userName()
         user = qEnvironmentVariable("USERNAME");
     return user;
 }
+
+// An address in the abstract namespace: nothing is left in the file system, and the
+// name goes with its holder however that ends.
+socklen_t abstractAddress(const QString &name, sockaddr_un *address)
+{
+    *address = {};
+    address->sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(name).left(sizeof address->sun_path - 1);
+    std::memcpy(address->sun_path + 1, bytes.constData(), size_t(bytes.size()));
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(bytes.size()));
+}
+
+int localSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+// Only the user's own processes may ask: any local user can reach an abstract name.
+bool sameUser(int fd)
+{
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
+        && peer.uid == ::geteuid();
+}
+
+// One later start on the line: what it says is gathered until it hangs up.
+class Caller : public QObject {
+public:
+    Caller(int fd, QObject *parent, std::function<void(const QByteArray &)> heard)
+        : QObject(parent), fd_(fd), heard_(std::move(heard)),
+          notifier_(new QSocketNotifier(fd, QSocketNotifier::Read, this))
+    {
+        connect(notifier_, &QSocketNotifier::activated, this, &Caller::read);
+    }
+    ~Caller() override
+    {
+        delete notifier_;  // before its socket goes
+        ::close(fd_);
+    }
+
+private:
+    void read()
+    {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0)
+            said_.append(buffer, n);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        notifier_->setEnabled(false);
+        deleteLater();
+        heard_(said_);
+    }
+
+    int fd_;
+    QByteArray said_;
+    std::function<void(const QByteArray &)> heard_;
+    QSocketNotifier *notifier_;
+};
 }  // namespace
 
 TJustOne32::TJustOne32(const QString &name, const QString &session, QObject *parent)
     : QObject(parent), name_(name), session_(session)
 {
-    // The lock file settles the race between two starts; the abstract-namespace
-    // server leaves nothing behind when a holder is killed.
+    // A lock held with flock settles the race between two starts at the cost of an open
+    // file: the kernel frees it however its holder ends, so a lock is never stale.
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    lock_ = std::make_unique<QLockFile>(dir + QLatin1Char('/') + serverName()
-                                        + QStringLiteral(".lock"));
-    lock_->setStaleLockTime(0);
-    first_ = lock_->tryLock(0);
-    if (!first_)
-        return;
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (!server_->listen(serverName())) {
-        QLocalServer::removeServer(serverName());
-        server_->listen(serverName());
+    const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + serverName()
+                                              + QStringLiteral(".lock"));
+    lockFd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+        first_ = true;
+        listen();  // for the later starts
+    } else if (lockFd_ >= 0 && errno == EWOULDBLOCK) {
+        first_ = false;
+    } else {
+        // Where no lock can be had at all, the name itself decides: one process holds it.
+        first_ = listen();
     }
-    connect(server_, &QLocalServer::newConnection, this, &TJustOne32::onConnection);
 }
 
-TJustOne32::~TJustOne32() = default;
+TJustOne32::~TJustOne32()
+{
+    if (serverFd_ >= 0) {
+        delete listening_;
+        ::close(serverFd_);
+    }
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
+
+bool TJustOne32::listen()
+{
+    sockaddr_un address;
+    const socklen_t length = abstractAddress(serverName(), &address);
+    const int fd = localSocket();
+    if (fd < 0)
+        return false;
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0
+        || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return false;
+    }
+    serverFd_ = fd;
+    listening_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(listening_, &QSocketNotifier::activated, this, &TJustOne32::onConnection);
+    return true;
+}
 
 QString TJustOne32::serverName() const
 {
@@ -79,35 +174,42 @@ QString TJustOne32::graphicalSession(const QString &platform)
 
 bool TJustOne32::activateFirst(const QStringList &files)
 {
-    QLocalSocket socket;
-    socket.setServerName(serverName());
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer();
-    if (!socket.waitForConnected(2000))
+    sockaddr_un address;
+    const socklen_t length = abstractAddress(serverName(), &address);
+    const int fd = localSocket();
+    if (fd < 0)
         return false;
+    // A first process that stopped answering holds this start no longer than 2 s.
+    const timeval limit{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
     // One line per request: "activate", then "open" and a path for each file (encoded,
-    // so that no name can break a line).
+    // so that no name can break a line). Closing the socket ends the message.
     QByteArray message = "activate\n";
     for (const QString &f : files)
         message += "open " + QUrl::toPercentEncoding(f) + '\n';
-    socket.write(message);
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return true;
+    for (qsizetype done = 0; sent && done < message.size();) {
+        const ssize_t n = ::send(fd, message.constData() + done, size_t(message.size() - done),
+                                 MSG_NOSIGNAL);
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            sent = false;
+    }
+    ::close(fd);
+    return sent;
 }
 
 void TJustOne32::onConnection()
 {
-    while (QLocalSocket *socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // The whole message is read once the later process has said it and gone.
-        connect(socket, &QLocalSocket::disconnected, this,
-                [this, socket] { onMessage(socket->readAll()); });
-        if (socket->state() == QLocalSocket::UnconnectedState) {
-            onMessage(socket->readAll());
-            socket->deleteLater();
-        }
+    const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0)
+        return;
+    if (!sameUser(fd)) {
+        ::close(fd);
+        return;
     }
+    new Caller(fd, this, [this](const QByteArray &message) { onMessage(message); });
 }
 
 void TJustOne32::onMessage(const QByteArray &message)

@@ -2,13 +2,11 @@
 // Single-instance guard. The first process of a program in a graphical session of a user
 // holds the name; a later start there finds it taken, asks the first to come forward and
 // ends. Another session of the same user (another display) has a guard of its own.
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 class TJustOne32 : public QObject {
@@ -43,13 +41,15 @@ Q_SIGNALS:
 
 private:
     QString serverName() const;
+    bool listen();
     void onConnection();
     void onMessage(const QByteArray &message);
 
     QString name_;
     QString session_;
     bool first_ = false;
-    std::unique_ptr<QLockFile> lock_;
-    QLocalServer *server_ = nullptr;
+    int lockFd_ = -1;    // held locked for the process's life; the kernel frees it at exit
+    int serverFd_ = -1;  // listening in the first process
+    QSocketNotifier *listening_ = nullptr;
     QWidget *window_ = nullptr;
 };

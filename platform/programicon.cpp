@@ -1,6 +1,9 @@
 #include "platform/programicon.h"
 
+#include "platform/builtinimage.h"
+
 #include <QFile>
+#include <QPixmap>
 
 QIcon programIcon(const QString &id)
 {
@@ -9,9 +12,9 @@ QIcon programIcon(const QString &id)
     // for the window system when the first window maps, which start-up pays for.
     QIcon icon;
     for (int size : {16, 32, 48, 64}) {
-        const QString file = QStringLiteral(":/icons/%1/%2.png").arg(size).arg(id);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+        QFile file(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(id));
+        if (file.open(QIODevice::ReadOnly))
+            icon.addPixmap(QPixmap::fromImage(readBuiltInImage(&file, "png")));
     }
     return icon;
 }

@@ -1,17 +1,26 @@
 // The single-instance guard between two starts of one program: the later start finds
 // the name taken and hands the files it was given to the first, names of any kind
-// arriving whole; one first process per program, user and graphical session.
+// arriving whole; one first process per program, user and graphical session; a process
+// of another user is not heard.
 #include "platform/justone.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+QString uniqueName()
+{
+    return QStringLiteral("justone-test-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+}  // namespace
 
 TEST(JustOne, LaterStartHandsItsFilesToTheFirst)
 {
-    const QString name = QStringLiteral("justone-test-")
-        + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = uniqueName();
     TJustOne32 first(name);
     ASSERT_TRUE(first.isFirst());
     QSignalSpy activated(&first, &TJustOne32::activationRequested);
@@ -51,6 +60,53 @@ TEST(JustOne, OneFirstPerGraphicalSession)
     for (int i = 0; i < 50 && !asked; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(asked);
+}
+
+// Where no lock file can be made, the name the first process listens on decides alone.
+TEST(JustOne, WithoutALockFileTheListeningNameDecides)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", "/dev/null");
+    qputenv("TMPDIR", "/dev/null");
+    const QString name = uniqueName();
+    {
+        TJustOne32 first(name);
+        TJustOne32 later(name);
+        EXPECT_TRUE(first.isFirst());
+        EXPECT_FALSE(later.isFirst());
+    }
+    TJustOne32 afterTheFirstEnded(name);
+    EXPECT_TRUE(afterTheFirstEnded.isFirst());
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", temp);
+    if (temp.isEmpty())
+        qunsetenv("TMPDIR");
+}
+
+TEST(JustOne, AnotherUsersProcessIsNotHeard)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    const QString name = uniqueName();
+    TJustOne32 first(name);
+    ASSERT_TRUE(first.isFirst());
+    QSignalSpy activated(&first, &TJustOne32::activationRequested);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        // The same name, taken by its bytes: the root's runtime folder is closed to it.
+        qputenv("XDG_RUNTIME_DIR", "/dev/null");
+        qputenv("TMPDIR", "/dev/null");
+        TJustOne32 stranger(name);
+        ::_exit(!stranger.isFirst() && stranger.activateFirst() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the other user's start did not reach the first";
+    EXPECT_FALSE(activated.wait(300));
 }
 
 TEST(JustOne, TheSessionIsTheDisplayWithoutItsScreen)
