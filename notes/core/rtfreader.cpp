@@ -931,11 +931,9 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
     case Op::FootnoteMark:
         if (c.footnote == 0) {
             ++footnotes_;
-            if (c.link < 0 && footnotes_ > 0) {
-                c.mark = ++marks_;
-                appendAscii(QByteArray::number(footnotes_));
-                c.mark = 0;
-            }
+            c.mark = ++marks_;
+            appendAscii(QByteArray::number(footnotes_));
+            c.mark = 0;
         } else {
             c.mark = ++marks_;
             appendAscii(QByteArray::number(c.footnote));
