@@ -1,15 +1,45 @@
 #include "platform/framearound.h"
 
-#include <QFrame>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+class FrameLines : public QWidget {
+public:
+    FrameLines(QWidget *parent, const QList<QRect> &controls) : QWidget(parent)
+    {
+        QRect all;
+        for (const QRect &c : controls) {
+            const QRect frame = c.adjusted(-1, -1, 1, 1);
+            frames_ << frame;
+            all |= frame;
+        }
+        setGeometry(all);
+        for (QRect &f : frames_)
+            f.translate(-all.topLeft());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        for (const QRect &f : frames_)
+            p.drawRect(f.adjusted(0, 0, -1, -1));  // the outline on the frame's outer pixels
+    }
+
+private:
+    QList<QRect> frames_;
+};
+}  // namespace
 
 void frameAround(QWidget *parent, const QRect &control)
 {
-    auto *shape = new QFrame(parent);
-    shape->setGeometry(control.adjusted(-1, -1, 1, 1));
-    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape->setLineWidth(1);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    shape->setPalette(pal);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    framesAround(parent, {control});
+}
+
+void framesAround(QWidget *parent, const QList<QRect> &controls)
+{
+    new FrameLines(parent, controls);
 }

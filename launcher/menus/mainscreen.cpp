@@ -108,6 +108,7 @@ void TMainForm::createMenuArea()
     Panel5->setFrameStyle(QFrame::Box | QFrame::Plain);
     fillBackground(Panel5, palette().color(QPalette::Button), Qt::black);
 
+    QList<QRect> framed;
     for (int n = 1; n <= 56; ++n) {
         auto *b = new TColorSpeedButton(Panel5);
         b->setObjectName(QStringLiteral("ColorSpeedButton%1").arg(n));
@@ -119,10 +120,11 @@ void TMainForm::createMenuArea()
         connect(b, &QAbstractButton::clicked, this, guard(this, [this, n] { GadgetClick(n); }));
         gadgets_[n - 1] = b;
         b->setAccessibleName(tr("Gadget %1").arg(n));
-        frameAround(Panel5, b->geometry());
+        framed << b->geometry();
     }
     // Gadget 39 carries a second, lower frame.
-    frameAround(Panel5, QRect(gadgetPlace(39), QSize(161, 31)));
+    framed << QRect(gadgetPlace(39), QSize(161, 31));
+    framesAround(Panel5, framed);
 
     for (int c = 0; c < 4; ++c) {
         // The titles lie over the menu area, above the first row of gadgets.
