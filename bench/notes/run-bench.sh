@@ -2,10 +2,11 @@
 # run-bench.sh [BUILD_DIR]: measures the notes editor on two RTF documents beside unrtf
 # --text (and abiword --to=txt where AbiWord is installed) on the same files: a 10 MB
 # formatted text, and a text with 200 pictures and 50 tables. For each: rtf-text's
-# time, opening in a shown note window, saving, and peak memory.
+# time, opening in a shown note window, saving, peak memory, and the memory the note
+# holds once laid out whole.
 # Build BUILD_DIR in Release first (targets rtf-text and jot-window-bench).
-# AbiWord is not installed here (it pulls in some forty packages); where it is, the
-# 10 MB document is its RTF of gen-doc.py's HTML, elsewhere gen-rtf.py writes it.
+# Where AbiWord is installed, the 10 MB document is its RTF of gen-doc.py's HTML;
+# elsewhere gen-rtf.py writes it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build-rel}" && pwd)
@@ -50,8 +51,12 @@ measure() {
     save_cpu=$(awk '/save_cpu_ms/ {printf "%.3f", $2 / 1000}' "$work/window.txt")
     chars=$(awk '/^chars/ {print $2}' "$work/window.txt")
 
-    # The same words come out of the readers.
-    echo "words: ours $(words "$work/ours.txt"), unrtf $(words "$work/unrtf.txt")"
+    # The same words come out of the readers: a figure for a reader that skipped the
+    # text would mean nothing.
+    local ours theirs
+    ours=$(words "$work/ours.txt") theirs=$(words "$work/unrtf.txt")
+    echo "words: ours $ours, unrtf $theirs"
+    [ $((ours * 10)) -ge $((theirs * 9)) ] || { echo "rtf-text lost words" >&2; exit 1; }
     printf '%-24s %9s %9s %12s\n' "" "seconds" "cpu s" "peak KiB"
     printf '%-24s %9s %9s %12s\n' "unrtf --text" "$unrtf_s" "$unrtf_cpu" "$unrtf_kb"
     printf '%-24s %9s %9s %12s\n' "abiword --to=txt" "$abi_s" "$abi_cpu" "$abi_kb"
@@ -62,7 +67,12 @@ measure() {
     echo "  rtf-text  $(ratio "$text_s" "$unrtf_s") ($(ratio "$text_cpu" "$unrtf_cpu"))  target <= 0.2"
     echo "  open      $(ratio "$open_s" "$unrtf_s") ($(ratio "$open_cpu" "$unrtf_cpu"))  target <= 0.3"
     echo "  save      $(ratio "$save_s" "$unrtf_s") ($(ratio "$save_cpu" "$unrtf_cpu"))  target <= 0.1"
-    echo "note window peak memory: $(ratio "$win_kb" "$(( chars / 1024 + 1 ))") KiB per KiB of text ($chars characters)"
+    # Text as the document holds it: two bytes a character.
+    local text_kib=$((chars * 2 / 1024 + 1))
+    echo "note window peak memory: $(ratio "$win_kb" "$text_kib") KiB per KiB of text ($chars characters)"
+    read -r layout_ms heap0 heap1 res0 res1 < <(awk '/^full_layout_ms|^heap_|^resident_/ {printf "%s ", $2}' "$work/window.txt")
+    echo "laid out whole and shown at its end (${layout_ms} ms): heap $((heap1 - heap0)) KiB more," \
+        "resident $((res1 - res0)) KiB more; $(ratio "$((heap1 - heap0))" "$text_kib") KiB of heap per KiB of text (two bytes a character)"
     if [ -n "$abiword" ]; then
         echo "peak memory to AbiWord's: rtf-text $(ratio "$text_kb" "$abi_kb"), note window $(ratio "$win_kb" "$abi_kb")  target <= 1"
     else

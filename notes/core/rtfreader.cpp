@@ -407,7 +407,6 @@ const WordTable &words()
              "htmltag",
              "pxe",
              "fldtype",
-             "ftnalt",
              "formfield",
              "ffname",
              "ffdeftext",
@@ -428,9 +427,7 @@ const WordTable &words()
              "creatim",
              "printim",
              "buptim",
-             "hlinkbase",
-             "aftnnar",
-             "ftnnar"},
+             "hlinkbase"},
             Op::Skip);
         add({"upr"}, Op::Upr);
         add({"ud"}, Op::Ud);
