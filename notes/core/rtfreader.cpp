@@ -639,6 +639,9 @@ private:
     int pictures_ = 0;
     int footnotes_ = 0;
     int marks_ = 0;
+    // A footnote met before any mark takes number 1 once it holds text; an empty one is
+    // not written back, so it must not push the marks after it up by one.
+    bool unnumbered_ = false;
 };
 
 bool RtfParser::run()
@@ -926,13 +929,12 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
     case Op::VMergeFirst: nextMerge_ = 'F'; break;
     case Op::VMerged: nextMerge_ = 'M'; break;
     case Op::FootnoteMark:
+        flushRun();  // settles whether an unnumbered footnote before this mark holds text
         if (c.footnote == 0) {
             ++footnotes_;
-            if (c.link < 0 && footnotes_ > 0) {
-                c.mark = ++marks_;
-                appendAscii(QByteArray::number(footnotes_));
-                c.mark = 0;
-            }
+            c.mark = ++marks_;
+            appendAscii(QByteArray::number(footnotes_));
+            c.mark = 0;
         } else {
             c.mark = ++marks_;
             appendAscii(QByteArray::number(c.footnote));
@@ -940,9 +942,8 @@ void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
         }
         break;
     case Op::Footnote:
-        if (footnotes_ == 0)
-            ++footnotes_;  // a footnote without its mark still gets a number
-        c.footnote = footnotes_;
+        unnumbered_ = footnotes_ == 0;
+        c.footnote = std::max(footnotes_, 1);  // a footnote without its mark still gets one
         break;
     default: break;
     }
@@ -1124,6 +1125,10 @@ void RtfParser::flushRun()
     flushBytes();
     if (run_.isEmpty())
         return;
+    if (unnumbered_ && runState_.footnote > 0) {
+        footnotes_ = std::max(footnotes_, 1);
+        unnumbered_ = false;
+    }
     cursor_.insertText(run_, format());
     run_.resize(0);  // keeps the buffer for the next run
 }

@@ -211,8 +211,8 @@ TEST_F(FullDisk, EveryWriterKeepsItsOldFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, SaveFaults, ::testing::ValuesIn(allWriters()),
-                         [](const auto &info) {
-                             QString n = QString::fromLatin1(info.param.name);
+                         [](const auto &param) {
+                             QString n = QString::fromLatin1(param.param.name);
                              n.replace(QLatin1Char('.'), QLatin1Char('_')).remove(QLatin1Char('-'));
                              return n.toStdString();
                          });

@@ -129,11 +129,21 @@ const Case kCases[] = {
      R"({\rtf1 a\chftn\chftn{\footnote\chftn\chftn x}})",
      u"a{^ mark:1}{^ mark:2}{^ mark fn2:2}{^ mark fn2:2}{fn2:x}"_qs,
      {}},
+    // A mark inside a link keeps its number, and the marks after it keep theirs.
+    {"mark_in_link",
+     R"({\rtf1 {\field{\*\fldinst HYPERLINK "https://example.org/"}{\fldrslt see\chftn}} and\chftn})",
+     u"{->https://example.org/:see}{^ ->https://example.org/ mark:1} and{^ mark:2}"_qs,
+     {}},
+    // An empty footnote is not written back, so it must not count in the marks' numbers.
+    {"empty_footnote_before_mark",
+     R"({\rtf1 a{\footnote\pard\plain }b{\super\chftn}{\footnote x}})",
+     u"ab{^ mark:1}{fn1:x}"_qs,
+     {}},
     {"unicode_fallback", R"({\rtf1\uc1 a\u8364?b\u20013?c})", u"a€b中c"_qs, u"ab?c"_qs},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, ::testing::ValuesIn(kCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &param) { return std::string(param.param.name); });
 
 QByteArray encoded(const QImage &image, const char *format)
 {

@@ -93,4 +93,4 @@ INSTANTIATE_TEST_SUITE_P(
              std::nullopt,
              {"QuorvelStart", "-style", "fusion"},
              true}),
-    [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case> &param) { return std::string(param.param.name); });
