@@ -72,6 +72,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     const qint64 openMs = timer.elapsed();
     const double openCpu = cpuMs() - cpu;
+    const long long heapOpened = heapKib();
 
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("saved.rtf"));
@@ -95,9 +96,9 @@ int main(int argc, char **argv)
     std::printf(
         "open_ms %lld\nopen_cpu_ms %.0f\nwrite_rtf_ms %lld\nsave_ms %lld\nsave_cpu_ms %.0f\n"
         "saved_bytes %lld\nchars %d\nfull_layout_ms %lld\nheap_before_kib %lld\n"
-        "heap_laid_out_kib %lld\nresident_before_kib %lld\nresident_laid_out_kib %lld\n",
+        "heap_opened_kib %lld\nheap_laid_out_kib %lld\nresident_before_kib %lld\nresident_laid_out_kib %lld\n",
         openMs, openCpu, writeMs, saveMs, saveCpu, rtfBytes,
-        note->Editor->document()->characterCount(), layoutMs, heapBefore, heapKib(),
+        note->Editor->document()->characterCount(), layoutMs, heapBefore, heapOpened, heapKib(),
         residentBefore, residentKib());
     note->Editor->document()->setModified(false);
     return 0;

@@ -510,14 +510,17 @@ void appendHex(QByteArrayView hex, QByteArray &out, int &high)
     const auto *end = p + hex.size();
     int h = high;  // a local: the byte stores below could otherwise alias it
     while (p < end) {
-        if (h < 0 && end - p >= 2) {
-            // The common case: two digits side by side make a byte.
-            const int hi = kHexDigits[p[0]], lo = kHexDigits[p[1]];
-            if ((hi | lo) >= 0) {
+        if (h < 0) {
+            // The common case: two digits side by side make a byte, a line's worth at a time.
+            while (end - p >= 2) {
+                const int hi = kHexDigits[p[0]], lo = kHexDigits[p[1]];
+                if ((hi | lo) < 0)
+                    break;
                 *dst++ = char(hi << 4 | lo);
                 p += 2;
-                continue;
             }
+            if (p == end)
+                break;
         }
         const int v = kHexDigits[*p++];
         if (v < 0)
