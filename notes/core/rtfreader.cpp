@@ -3,6 +3,7 @@
 #include "notes/core/rtfcodepage.h"
 #include "notes/core/rtfformat.h"
 #include "notes/core/rtftokenizer.h"
+#include "platform/cp1252.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -22,8 +23,11 @@
 #include <array>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -214,24 +218,53 @@ struct WordInfo {
     char16_t ch = 0;
 };
 
-// Control words are short and looked up once each, many times a line: a plain
-// multiplicative hash over their few letters costs far less than the library's.
-struct WordHash {
-    size_t operator()(std::string_view s) const noexcept
+// Control words are short and looked up once each, many times a line: open addressing
+// over a few times more slots than words, with a plain multiplicative hash over their
+// few letters, costs far less than the library's map.
+class WordTable {
+public:
+    // The first entry for a name stands; later ones are ignored.
+    void emplace(std::string_view name, WordInfo info)
+    {
+        size_t i = hash(name);
+        while (!slots_[i].name.empty()) {
+            if (slots_[i].name == name)
+                return;
+            i = (i + 1) & (kSlots - 1);
+        }
+        slots_[i] = {name, info};
+    }
+    const WordInfo *find(std::string_view name) const
+    {
+        for (size_t i = hash(name);; i = (i + 1) & (kSlots - 1)) {
+            const Slot &slot = slots_[i];
+            if (slot.name.empty())
+                return nullptr;
+            if (slot.name == name)
+                return &slot.info;
+        }
+    }
+
+private:
+    static constexpr size_t kSlots = 1024;  // a power of two, some four times the words
+    struct Slot {
+        std::string_view name;
+        WordInfo info{Op::Skip};
+    };
+    static size_t hash(std::string_view s)
     {
         size_t h = s.size();
         for (char c : s)
             h = h * 131 + static_cast<unsigned char>(c);
-        return h;
+        return (h ^ (h >> 11)) & (kSlots - 1);
     }
+    std::array<Slot, kSlots> slots_{};
 };
-using WordTable = std::unordered_map<std::string_view, WordInfo, WordHash>;
 
 const WordTable &words()
 {
     static const WordTable table = [] {
         WordTable t;
-        t.reserve(512);
         auto add = [&t](std::initializer_list<std::string_view> names, Op op, char16_t ch = 0) {
             for (std::string_view n : names)
                 t.emplace(n, WordInfo{op, ch});
@@ -407,7 +440,6 @@ const WordTable &words()
              "htmltag",
              "pxe",
              "fldtype",
-             "ftnalt",
              "formfield",
              "ffname",
              "ffdeftext",
@@ -428,9 +460,7 @@ const WordTable &words()
              "creatim",
              "printim",
              "buptim",
-             "hlinkbase",
-             "aftnnar",
-             "ftnnar"},
+             "hlinkbase"},
             Op::Skip);
         add({"upr"}, Op::Upr);
         add({"ud"}, Op::Ud);
@@ -513,14 +543,17 @@ void appendHex(QByteArrayView hex, QByteArray &out, int &high)
     const auto *end = p + hex.size();
     int h = high;  // a local: the byte stores below could otherwise alias it
     while (p < end) {
-        if (h < 0 && end - p >= 2) {
-            // The common case: two digits side by side make a byte.
-            const int hi = kHexDigits[p[0]], lo = kHexDigits[p[1]];
-            if ((hi | lo) >= 0) {
+        if (h < 0) {
+            // The common case: two digits side by side make a byte, a line's worth at a time.
+            while (end - p >= 2) {
+                const int hi = kHexDigits[p[0]], lo = kHexDigits[p[1]];
+                if ((hi | lo) < 0)
+                    break;
                 *dst++ = char(hi << 4 | lo);
                 p += 2;
-                continue;
             }
+            if (p == end)
+                break;
         }
         const int v = kHexDigits[*p++];
         if (v < 0)
@@ -534,6 +567,28 @@ void appendHex(QByteArrayView hex, QByteArray &out, int &high)
     }
     high = h;
     out.truncate(dst - out.data());
+}
+
+// The first byte from i on outside printable ASCII, or the end; sixteen bytes a step
+// where the processor allows.
+qsizetype plainEnd(QByteArrayView bytes, qsizetype i)
+{
+    const qsizetype n = bytes.size();
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(0x20);
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes.data() + i));
+        // Compared as signed bytes, those from 0x80 on are below the space too.
+        if (const int mask = _mm_movemask_epi8(_mm_cmplt_epi8(v, space)))
+            return i + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x20 || b >= 0x80)
+            break;
+    }
+    return i;
 }
 
 QTextListFormat::Style listStyle(const QString &marker, bool symbol)
@@ -733,11 +788,11 @@ bool RtfParser::closeGroup()
 
 void RtfParser::word(const RtfToken &t)
 {
-    const auto it = words().find(std::string_view(t.word.data(), size_t(t.word.size())));
-    const bool known = it != words().end();
+    const WordInfo *info = words().find(std::string_view(t.word.data(), size_t(t.word.size())));
+    const bool known = info != nullptr;
     if (starred_) {
         // An ignorable destination: read only those that hold what a note shows.
-        const Op op = known ? it->second.op : Op::Skip;
+        const Op op = known ? info->op : Op::Skip;
         if (op == Op::Ud) {
             if (st().dest == Dest::Upr)
                 st().dest = Dest::Text;
@@ -752,7 +807,7 @@ void RtfParser::word(const RtfToken &t)
     }
     if (!known)
         return;
-    const Op op = it->second.op;
+    const Op op = info->op;
     if (op == Op::Bin) {
         const QByteArrayView bytes = tokens_.takeBytes(t.param);
         if (st().dest == Dest::Picture)
@@ -833,10 +888,10 @@ void RtfParser::word(const RtfToken &t)
     }
     if (dest == Dest::FieldInst || dest == Dest::ListText) {
         if (dest == Dest::ListText && op == Op::Char)
-            listText_.append(QChar(it->second.ch));
+            listText_.append(QChar(info->ch));
         return;
     }
-    charWord(it->second, t);
+    charWord(*info, t);
 }
 
 void RtfParser::charWord(const WordInfo &info, const RtfToken &t)
@@ -1030,12 +1085,10 @@ void RtfParser::text(QByteArrayView bytes)
         run_.append(QLatin1StringView(ascii.data(), ascii.size()));
     };
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    for (qsizetype i = plainEnd(bytes, 0); i < bytes.size(); i = plainEnd(bytes, i)) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x20 && b < 0x80)
-            continue;
         plain(bytes.sliced(start, i - start));
-        start = i + 1;
+        start = ++i;
         if (b >= 0x80) {
             bytes_.append(char(b));  // decoded with its neighbours in the font's code page
         } else if (b == '\t') {
@@ -1105,11 +1158,20 @@ void RtfParser::flushBytes()
 {
     if (bytes_.isEmpty())
         return;
-    QString text = rtfcodepage::decode(codePageOf(runState_.font), bytes_);
-    bytes_.clear();
     // Escaped control characters would break paragraphs apart or vanish on saving.
-    text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
-    run_.append(text);
+    auto wanted = [](QChar c) { return c.unicode() >= 0x20 || c == u'\t'; };
+    const int page = codePageOf(runState_.font);
+    if (page == 1252) {
+        // The common page, a character a byte, straight into the run.
+        for (char b : std::as_const(bytes_))
+            if (const QChar c = cp1252::toUnicode(static_cast<unsigned char>(b)); wanted(c))
+                run_.append(c);
+    } else {
+        QString text = rtfcodepage::decode(page, bytes_);
+        text.removeIf([&wanted](QChar c) { return !wanted(c); });
+        run_.append(text);
+    }
+    bytes_.resize(0);  // keeps the buffer for the next escapes
 }
 
 int RtfParser::codePageOf(int font) const

@@ -4,6 +4,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 // Byte classes looked up in one step: the scanning loops run once per byte of the file.
 enum : unsigned char { kLetter = 1, kTextEnd = 2 };
@@ -41,6 +45,28 @@ RtfToken token(RtfToken::Kind kind)
     return t;
 }
 
+// The first byte from i on that ends a run of text, or n. Sixteen bytes a step where
+// the processor allows: pictures' hex digits and long paragraphs are most of a file.
+qsizetype textEnd(const char *bytes, qsizetype i, qsizetype n)
+{
+#if defined(__SSE2__)
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'),
+                  slash = _mm_set1_epi8('\\'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        const __m128i ends =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, slash),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (const int mask = _mm_movemask_epi8(ends))
+            return i + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    while (i < n && kClasses[static_cast<unsigned char>(bytes[i])] != kTextEnd)
+        ++i;
+    return i;
+}
+
 // Parameters beyond this are nonsense; clamping keeps the arithmetic defined.
 constexpr qint64 kParamLimit = 1'000'000'000;
 }  // namespace
@@ -62,9 +88,7 @@ RtfToken RtfTokenizer::next()
         }
         const char *bytes = data_.data();
         const qsizetype start = pos_;
-        qsizetype i = start + 1;
-        while (i < n && kClasses[static_cast<unsigned char>(bytes[i])] != kTextEnd)
-            ++i;
+        const qsizetype i = textEnd(bytes, start + 1, n);
         pos_ = i;
         RtfToken tok = token(RtfToken::Text);
         tok.word = QByteArrayView(bytes + start, i - start);

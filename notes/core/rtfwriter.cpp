@@ -32,6 +32,9 @@ QByteArray num(qint64 n)
     return QByteArray::number(n);
 }
 
+// Appends the bytes as hexadecimal digits in lines of 128.
+void appendHexLines(QByteArrayView data, QByteArray &out);
+
 // The width a table gets where its columns say nothing: a page's text width.
 constexpr int kTableTwips = 9000;
 
@@ -339,12 +342,28 @@ void RtfWriter::picture(const QTextImageFormat &f)
     const double h = f.height() > 0 ? f.height() : size.height();
     body_ += "{\\pict\\" + kind + "\\picw" + num(size.width()) + "\\pich" + num(size.height())
         + "\\picwgoal" + num(twips(w)) + "\\pichgoal" + num(twips(h)) + "\r\n";
-    const QByteArray hex = data.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128) {
-        body_ += QByteArrayView(hex).sliced(i, std::min<qsizetype>(128, hex.size() - i));
-        body_ += "\r\n";
-    }
+    appendHexLines(data, body_);
     body_ += '}';
+}
+
+void appendHexLines(QByteArrayView data, QByteArray &out)
+{
+    // Written straight into the output, 64 bytes (128 digits) to a line: a document's
+    // pictures can be most of its size.
+    static const char digits[] = "0123456789abcdef";
+    const qsizetype lines = (data.size() + 63) / 64;
+    const qsizetype at = out.size();
+    out.resize(at + data.size() * 2 + lines * 2);
+    char *dst = out.data() + at;
+    const auto *p = reinterpret_cast<const unsigned char *>(data.data());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        *dst++ = digits[p[i] >> 4];
+        *dst++ = digits[p[i] & 15];
+        if ((i & 63) == 63 || i + 1 == data.size()) {
+            *dst++ = '\r';
+            *dst++ = '\n';
+        }
+    }
 }
 
 const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)

@@ -205,10 +205,22 @@ bool TEditForm::openFile(const QString &path)
     }
     if (!loadNote(path, doc.get(), step))
         return false;
-    Editor->setDocument(doc.release());  // the editor drops its empty one itself
-    Editor->moveCursor(QTextCursor::Start);
-    Editor->document()->setModified(false);
+    showDocument(std::move(doc), false);
     return true;
+}
+
+void TEditForm::showDocument(std::unique_ptr<QTextDocument> doc, bool modified)
+{
+    // Laid out once, at the page's final width: a document without a page size is not
+    // laid out as the editor takes it, and a scroll bar there from the start does not
+    // narrow the page after the first layout. Once shown it goes if not needed.
+    doc->setPageSize(QSizeF(0, 0));
+    const Qt::ScrollBarPolicy bar = Editor->verticalScrollBarPolicy();
+    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Editor->setDocument(doc.release());  // the editor drops its empty one itself
+    Editor->setVerticalScrollBarPolicy(bar);
+    Editor->moveCursor(QTextCursor::Start);
+    Editor->document()->setModified(modified);
 }
 
 void TEditForm::recover(const QString &fileName, const QByteArray &rtf)
@@ -217,9 +229,7 @@ void TEditForm::recover(const QString &fileName, const QByteArray &rtf)
     auto doc = std::make_unique<QTextDocument>(Editor);
     doc->setDefaultFont(Editor->document()->defaultFont());
     readRtf(rtf, doc.get());
-    Editor->setDocument(doc.release());
-    Editor->moveCursor(QTextCursor::Start);
-    Editor->document()->setModified(true);
+    showDocument(std::move(doc), true);
 }
 
 QPrinter &TEditForm::printer()

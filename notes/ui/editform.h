@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QPrinter;
+class QTextDocument;
 class QTextEdit;
 class TFrameForm;
 
@@ -53,6 +54,7 @@ protected:
 
 private:
     void createEditor();
+    void showDocument(std::unique_ptr<QTextDocument> doc, bool modified);
     void createFileMenu();
     void createEditMenu();
     void createCharacterMenu();

@@ -153,15 +153,20 @@ void TFrameForm::Open1Click()
     const QFileInfo chosen(*path);
     openFolder_ = chosen.absolutePath();
     openName_ = chosen.fileName();
-    TEditForm *note = New1Click();
-    if (!note->openFile(*path))
-        note->close();  // opening cancelled: the empty, unchanged note goes again
+    openNote(*path);
 }
 
 void TFrameForm::openFiles(const QStringList &paths)
 {
     for (const QString &path : paths)
-        guarded([&] { New1Click()->openFile(path); }, this);
+        guarded([&] { openNote(path); }, this);
+}
+
+void TFrameForm::openNote(const QString &path)
+{
+    TEditForm *note = New1Click();
+    if (!note->openFile(path))
+        note->close();  // opening cancelled: the empty, unchanged note goes again
 }
 
 void TFrameForm::Exit1Click()

@@ -19,7 +19,7 @@ public:
     QList<TEditForm *> notes() const;
 
     // A note window for each file, as Open makes one; a file that cannot be read is
-    // reported and its empty note stays.
+    // reported and its empty note stays, one whose opening was cancelled goes again.
     void openFiles(const QStringList &paths);
 
     // Also the note windows' "&New", "&Open..." and "E&xit".
@@ -43,6 +43,7 @@ private:
     void createMenus();
     void mergeMenus();
     void fillWindowMenu();
+    void openNote(const QString &path);
     TEditForm *activeNote() const;
     void Tile1Click();
     void Cascade1Click();

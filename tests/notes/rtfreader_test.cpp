@@ -84,6 +84,9 @@ const Case kCases[] = {
      R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row\pard C})",
      u"\n(0,0)A\n(0,1)B\nC"_qs},
     {"footnote_text_kept", R"({\rtf1 a{\footnote n}b})", u"a{fn1:n}b"_qs},
+    // Numbering and endnote flags are plain words: the text after them stays.
+    {"footnote_flags_are_not_destinations", R"({\rtf1\ftnnar\aftnnar a{\footnote\ftnalt n}b})",
+     u"a{fn1:n}b"_qs},
     {"list_marker_kept", R"({\rtf1{\listtext 1.\tab}one})", u"[1.]one"_qs},
     {"trailing_paragraph", R"({\rtf1 a\par})", u"a\n"_qs},
     // Damaged input: read what is there.
