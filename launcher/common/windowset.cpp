@@ -1,5 +1,7 @@
 #include "launcher/common/windowset.h"
 
+#include <QCoreApplication>
+
 WindowSet &windowSet()
 {
     static WindowSet set;
@@ -20,4 +22,9 @@ Seam<bool> &programEndSeam()
 {
     static Seam<bool> requested(false);
     return requested;
+}
+
+void endProgram()
+{
+    QCoreApplication::exit(0);
 }

@@ -23,3 +23,9 @@ WindowSet &windowSet();
 void requestProgramEnd();
 bool programEndRequested();
 Seam<bool> &programEndSeam();  // tests put false back in for each test
+
+// Ends the running event loop for good: Exit, the control box closed, the session's end.
+// Unlike QApplication::quit() it asks no window, so the main screen, which turns every
+// close into a return to the box, cannot hold the program. The windows' orderly end
+// (the planner saving its day) runs as the window set is destroyed.
+void endProgram();

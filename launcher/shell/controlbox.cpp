@@ -231,7 +231,7 @@ void TForm1::Exit1Click()
     } catch (const AppError &e) {
         showErrorBox(this, e.message());
     }
-    QApplication::quit();
+    endProgram();
 }
 
 void TForm1::savePosition()
@@ -305,5 +305,5 @@ void TForm1::closeEvent(QCloseEvent *e)
 {
     // The main window: closing it ends the launcher (without storing the place).
     QWidget::closeEvent(e);
-    QApplication::quit();
+    endProgram();
 }

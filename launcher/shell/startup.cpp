@@ -49,7 +49,7 @@ void followSessionEnd(SessionEnd &end)
                 qWarning("%s.", qPrintable(e.message()));
             }
         }
-        QApplication::quit();
+        endProgram();
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
         const WindowSet &w = windowSet();

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The end of a session: a SIGTERM to the running launcher ends it as "Exit" does, with
 # what was typed into the planner's shown day saved to the day file and the box's place
-# stored. A SIGTERM to Jotterly keeps a changed note unasked; the next start opens it
-# again as a changed note, and a normal end then clears what was kept.
+# stored, also with the main screen shown. A SIGTERM to Jotterly keeps a changed note
+# unasked; the next start opens it again as a changed note, and a normal end then clears
+# what was kept.
 source "$(dirname "$0")/lib.sh"
 
 start_x 1024 768
@@ -28,6 +29,17 @@ grep -q "#1#01#Typed before logout"$'\r' "$PROG/Tester.tpl" \
     || fail "the day file holds $(cat -A "$PROG/Tester.tpl" 2>/dev/null), not the typed entry"
 grep -q '^Width=' "$PROG/quorvel-prefs.ini" || fail "the box's place was not stored"
 pass "SIGTERM saves the planner's shown day and stores the box's place"
+
+# The main screen turns every close into a return to the box; a SIGTERM still ends it all.
+rm -f "$PROG/quorvel-prefs.ini"
+start_launcher
+press_box_button "Main Screen"
+wait_window " Quorvel Start.*" >/dev/null || fail "the main screen did not open"
+sleep 0.3
+kill -TERM "$LAUNCHER_PID"
+wait_exit "$LAUNCHER_PID" 15 || fail "the launcher did not end on SIGTERM with the main screen shown"
+grep -q '^Width=' "$PROG/quorvel-prefs.ini" || fail "the box's place was not stored"
+pass "SIGTERM ends the launcher with the main screen shown"
 
 # Jotterly: a new note, typed, then SIGTERM.
 export XDG_DATA_HOME="$E2E_TMP/data"
