@@ -24,10 +24,10 @@ TEST(ConfigPath, MissingPartsStayAsWrittenAndRootsJoinOnce)
     EXPECT_EQ(joinConfigPath(QStringLiteral("/"), QStringLiteral("\\nothing-here")),
               QStringLiteral("/nothing-here"));
 #endif
-    EXPECT_EQ(programFileName(QStringLiteral("Jotterly.exe")),
 #ifdef Q_OS_WIN
-              QStringLiteral("Jotterly.exe"));
+    const QString jotterly = QStringLiteral("Jotterly.exe");
 #else
-              QStringLiteral("Jotterly"));
+    const QString jotterly = QStringLiteral("Jotterly");
 #endif
+    EXPECT_EQ(programFileName(QStringLiteral("Jotterly.exe")), jotterly);
 }

@@ -336,8 +336,9 @@ TEST_F(Editor, SaveAsAsksAboutTheFileItWritesBeforeReplacingIt)
         EXPECT_EQ(question.kind, QStringLiteral("question"));
         EXPECT_EQ(question.text,
                   QStringLiteral("Games.ini already exists.\nDo you want to replace it?"));
-        if (answer != BoxButton::Yes)
+        if (answer != BoxButton::Yes) {
             EXPECT_EQ(scratch.read(QStringLiteral("Games.ini")), before);
+        }
     }
     EXPECT_EQ(scratch.read(QStringLiteral("Games.ini")).split('\n')[8 * 5 - 5], "Renamed\r");
 }
