@@ -32,8 +32,25 @@ QByteArray num(qint64 n)
     return QByteArray::number(n);
 }
 
-// Appends the bytes as hexadecimal digits in lines of 128.
-void appendHexLines(QByteArrayView data, QByteArray &out);
+// Appends the bytes as hexadecimal digits, 64 bytes (128 digits) to a line, straight into
+// the output: a document's pictures can be most of its size.
+void appendHexLines(QByteArrayView data, QByteArray &out)
+{
+    static const char digits[] = "0123456789abcdef";
+    const qsizetype lines = (data.size() + 63) / 64;
+    const qsizetype at = out.size();
+    out.resize(at + data.size() * 2 + lines * 2);
+    char *dst = out.data() + at;
+    const auto *p = reinterpret_cast<const unsigned char *>(data.data());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        *dst++ = digits[p[i] >> 4];
+        *dst++ = digits[p[i] & 15];
+        if ((i & 63) == 63 || i + 1 == data.size()) {
+            *dst++ = '\r';
+            *dst++ = '\n';
+        }
+    }
+}
 
 // The width a table gets where its columns say nothing: a page's text width.
 constexpr int kTableTwips = 9000;
@@ -344,26 +361,6 @@ void RtfWriter::picture(const QTextImageFormat &f)
         + "\\picwgoal" + num(twips(w)) + "\\pichgoal" + num(twips(h)) + "\r\n";
     appendHexLines(data, body_);
     body_ += '}';
-}
-
-void appendHexLines(QByteArrayView data, QByteArray &out)
-{
-    // Written straight into the output, 64 bytes (128 digits) to a line: a document's
-    // pictures can be most of its size.
-    static const char digits[] = "0123456789abcdef";
-    const qsizetype lines = (data.size() + 63) / 64;
-    const qsizetype at = out.size();
-    out.resize(at + data.size() * 2 + lines * 2);
-    char *dst = out.data() + at;
-    const auto *p = reinterpret_cast<const unsigned char *>(data.data());
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        *dst++ = digits[p[i] >> 4];
-        *dst++ = digits[p[i] & 15];
-        if ((i & 63) == 63 || i + 1 == data.size()) {
-            *dst++ = '\r';
-            *dst++ = '\n';
-        }
-    }
 }
 
 const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)
