@@ -1,7 +1,7 @@
 // The day file's line parser on any bytes: splitting, keys, texts, done marks, sorting,
 // and a line made again from its key and text keeps them.
-#include "launcher/planner/dayfile.h"
-#include "launcher/planner/entryline.h"
+#include "launcher/planner/core/dayfile.h"
+#include "launcher/planner/core/entryline.h"
 
 #include <cstdio>
 #include <cstdlib>

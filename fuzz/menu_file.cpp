@@ -1,12 +1,12 @@
 // A menu file of any bytes, read as the launcher reads it, then every conversion the
 // main screen applies when it shows the menu (numbers, colours, names), and written back.
 #include "fuzz/fuzzapp.h"
-#include "launcher/menus/menufile.h"
-#include "launcher/menus/menutable.h"
-#include "platform/apperror.h"
-#include "platform/colornumber.h"
-#include "platform/intconv.h"
-#include "platform/linereader.h"
+#include "launcher/menus/core/menufile.h"
+#include "launcher/menus/core/menutable.h"
+#include "platform/core/apperror.h"
+#include "platform/core/colornumber.h"
+#include "platform/core/intconv.h"
+#include "platform/core/linereader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The user file reader on any bytes: looking names up, and setting a value then finding
 // it, also after writing the file and reading it again.
-#include "launcher/planner/userfile.h"
-#include "launcher/planner/username.h"
+#include "launcher/planner/core/userfile.h"
+#include "launcher/planner/core/username.h"
 
 #include <cstdio>
 #include <cstdlib>

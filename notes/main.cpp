@@ -2,15 +2,15 @@
 // the running one forward, hands it the files it was given and ends. It runs on the
 // session's own window system.
 #include "notes/ui/frameform.h"
-#include "platform/commandline.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/justone.h"
-#include "platform/printdialog.h"
-#include "platform/programicon.h"
-#include "platform/qtdialogs.h"
-#include "platform/sessionend.h"
-#include "platform/translations.h"
+#include "platform/core/commandline.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/justone.h"
+#include "platform/ui/printdialog.h"
+#include "platform/core/programicon.h"
+#include "platform/ui/qtdialogs.h"
+#include "platform/ui/sessionend.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 

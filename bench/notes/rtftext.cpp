@@ -1,7 +1,7 @@
 // rtf-text FILE: loads a note file exactly as a note window does and prints its plain
 // text as UTF-8. Exit status 1 with the error message when the file cannot be read.
 #include "notes/core/notefile.h"
-#include "platform/apperror.h"
+#include "platform/core/apperror.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "dayfilegen.h"
 
-#include "launcher/planner/dayfile.h"
-#include "launcher/planner/daykey.h"
-#include "launcher/planner/entryline.h"
+#include "launcher/planner/core/dayfile.h"
+#include "launcher/planner/core/daykey.h"
+#include "launcher/planner/core/entryline.h"
 
 #include <QList>
 

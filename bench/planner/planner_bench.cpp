@@ -4,13 +4,13 @@
 // and, for a login, one key derivation plus the read floor.
 #include "dayfilegen.h"
 #include "launcher/common/windowset.h"
-#include "launcher/planner/entryline.h"
-#include "launcher/planner/passwordrecord.h"
-#include "launcher/planner/plannerwindow.h"
-#include "launcher/planner/planning.h"
-#include "launcher/planner/userfile.h"
-#include "platform/calendar.h"
-#include "platform/qtdialogs.h"
+#include "launcher/planner/core/entryline.h"
+#include "launcher/planner/core/passwordrecord.h"
+#include "launcher/planner/ui/plannerwindow.h"
+#include "launcher/planner/ui/planning.h"
+#include "launcher/planner/core/userfile.h"
+#include "platform/ui/calendar.h"
+#include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "launcher/common/folderchoice.h"
 
-#include "platform/apperror.h"
-#include "platform/configpath.h"
+#include "platform/core/apperror.h"
+#include "platform/core/configpath.h"
 
 #include <QCoreApplication>
 #include <QDir>

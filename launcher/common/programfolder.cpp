@@ -1,6 +1,6 @@
 #include "launcher/common/programfolder.h"
 
-#include "platform/configpath.h"
+#include "platform/core/configpath.h"
 
 namespace {
 QString &folder()

@@ -2,7 +2,7 @@
 // The launcher's seven windows, each created once at start-up and reachable
 // program-wide by its instance name. Rooms see each other's windows only as QWidget,
 // to show, hide, enable and disable them; the shell creates and wires them.
-#include "platform/seam.h"
+#include "platform/core/seam.h"
 
 class QWidget;
 

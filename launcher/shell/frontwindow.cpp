@@ -1,7 +1,7 @@
 #include "launcher/shell/frontwindow.h"
 
 #include "launcher/common/windowset.h"
-#include "platform/justone.h"
+#include "platform/ui/justone.h"
 
 #include <QWidget>
 

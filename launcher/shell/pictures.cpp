@@ -1,6 +1,6 @@
 #include "launcher/shell/pictures.h"
 
-#include "platform/pixmaps.h"
+#include "platform/core/pixmaps.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,9 +2,9 @@
 
 #include "notes/core/rtfreader.h"
 #include "notes/core/rtfwriter.h"
-#include "platform/apperror.h"
-#include "platform/cp1252.h"
-#include "platform/savefile.h"
+#include "platform/core/apperror.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/savefile.h"
 
 #include <QCoreApplication>
 #include <QFile>

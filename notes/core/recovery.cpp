@@ -1,6 +1,6 @@
 #include "notes/core/recovery.h"
 
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 
 #include <QDateTime>
 #include <QDir>

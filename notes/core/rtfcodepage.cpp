@@ -1,6 +1,6 @@
 #include "notes/core/rtfcodepage.h"
 
-#include "platform/cp1252.h"
+#include "platform/core/cp1252.h"
 
 #include <QHash>
 #include <QStringDecoder>

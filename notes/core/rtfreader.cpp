@@ -3,7 +3,7 @@
 #include "notes/core/rtfcodepage.h"
 #include "notes/core/rtfformat.h"
 #include "notes/core/rtftokenizer.h"
-#include "platform/cp1252.h"
+#include "platform/core/cp1252.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "notes/core/rtftokenizer.h"
 
-#include "platform/intconv.h"
+#include "platform/core/intconv.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "notes/core/rtfwriter.h"
 
 #include "notes/core/rtfformat.h"
-#include "platform/cp1252.h"
+#include "platform/core/cp1252.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -3,9 +3,9 @@
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
 #include "notes/ui/frameform.h"
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
+#include "platform/core/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/guard.h"
 
 #include "notes/core/rtfformat.h"
 

@@ -5,10 +5,10 @@
 #include "notes/core/notefile.h"
 #include "notes/core/recovery.h"
 #include "notes/core/rtfwriter.h"
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/screen.h"
+#include "platform/core/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/guard.h"
+#include "platform/core/screen.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // after every kill the file holds one whole content, keeps its private mode, and at
 // most the killed save's own temporary file lies beside it, which the next save takes
 // away.
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QDir>

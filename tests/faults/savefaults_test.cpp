@@ -1,8 +1,8 @@
 // Saves that meet real faults (a failing write, sync, close, open or rename; a full
 // file system; a folder or a read-only file in the way) keep the old file byte for
 // byte, raise the writer's error, leave no temporary file, and the next save works.
-#include "platform/apperror.h"
-#include "platform/savefile.h"
+#include "platform/core/apperror.h"
+#include "platform/core/savefile.h"
 #include "tests/faults/faultpoint.h"
 #include "tests/faults/writers.h"
 #include "tests/support/scratchfolder.h"

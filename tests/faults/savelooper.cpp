@@ -1,6 +1,6 @@
 // Saves over one file without end, alternating two contents, for the kill test:
 // savelooper PATH. Writes one byte to stdout once the first save is done.
-#include "platform/savefile.h"
+#include "platform/core/savefile.h"
 
 #include <QByteArray>
 #include <QString>

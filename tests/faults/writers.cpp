@@ -1,11 +1,11 @@
 #include "tests/faults/writers.h"
 
-#include "launcher/editor/gadgetedits.h"
-#include "launcher/menus/menutable.h"
-#include "launcher/planner/dayfile.h"
-#include "launcher/planner/userfile.h"
+#include "launcher/editor/core/gadgetedits.h"
+#include "launcher/menus/core/menutable.h"
+#include "launcher/planner/core/dayfile.h"
+#include "launcher/planner/core/userfile.h"
 #include "notes/core/notefile.h"
-#include "platform/position.h"
+#include "platform/ui/position.h"
 
 #include <QTextDocument>
 #include <QWidget>

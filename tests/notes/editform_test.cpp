@@ -2,8 +2,8 @@
 // word wrap, the font dialog and printing.
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/guard.h"
 #include "tests/notes/docmarkup.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"

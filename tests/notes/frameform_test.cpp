@@ -2,8 +2,8 @@
 // asking every note in turn, and the about box.
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
-#include "platform/guard.h"
-#include "platform/screen.h"
+#include "platform/ui/guard.h"
+#include "platform/core/screen.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"

@@ -1,7 +1,7 @@
 // Notes on disk: always saved as RTF, read as RTF or plain text, and a failure never
 // costs the note in memory or the file on disk.
 #include "notes/core/notefile.h"
-#include "platform/apperror.h"
+#include "platform/core/apperror.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QFile>

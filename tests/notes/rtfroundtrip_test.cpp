@@ -3,7 +3,7 @@
 #include "notes/core/rtfformat.h"
 #include "notes/core/rtfreader.h"
 #include "notes/core/rtfwriter.h"
-#include "platform/cp1252.h"
+#include "platform/core/cp1252.h"
 #include "tests/notes/docmarkup.h"
 #include "tests/support/scratchfolder.h"
 

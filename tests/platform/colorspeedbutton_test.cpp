@@ -1,7 +1,7 @@
 // The coloured button's looks: hovered and pressed faces on every colour, and the
 // bitmap pictures' transparent background.
-#include "platform/bitmap.h"
-#include "platform/colorspeedbutton.h"
+#include "platform/core/bitmap.h"
+#include "platform/ui/colorspeedbutton.h"
 
 #include <QEnterEvent>
 #include <QImage>

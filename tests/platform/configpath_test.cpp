@@ -1,5 +1,5 @@
 // Configuration paths under the program folder, matched without regard to case.
-#include "platform/configpath.h"
+#include "platform/core/configpath.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QDir>

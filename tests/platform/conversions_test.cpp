@@ -1,9 +1,9 @@
 // Text conversions of the program's files: integers, colour numbers, fixed lines.
-#include "platform/apperror.h"
-#include "platform/colornumber.h"
-#include "platform/cp1252.h"
-#include "platform/intconv.h"
-#include "platform/linereader.h"
+#include "platform/core/apperror.h"
+#include "platform/core/colornumber.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/intconv.h"
+#include "platform/core/linereader.h"
 
 #include <gtest/gtest.h>
 

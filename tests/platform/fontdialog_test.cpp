@@ -1,6 +1,6 @@
 // The font dialog: it starts from the font and colour it is given, and what is chosen
 // in its lists, effects and colour box comes back whole and shows in the sample.
-#include "platform/fontdialog.h"
+#include "platform/ui/fontdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // the name taken and hands the files it was given to the first, names of any kind
 // arriving whole; one first process per program, user and graphical session; a process
 // of another user is not heard.
-#include "platform/justone.h"
+#include "platform/ui/justone.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

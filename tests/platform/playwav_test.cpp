@@ -1,5 +1,5 @@
-#include "platform/playwav.h"
-#include "platform/qtsoundoutput.h"
+#include "platform/ui/playwav.h"
+#include "platform/ui/qtsoundoutput.h"
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A sound output that plays nothing and records what it was asked to play. While one
 // exists it is the program's sound output; the previous one comes back when it goes.
-#include "platform/playwav.h"
+#include "platform/ui/playwav.h"
 #include "tests/support/seamoverride.h"
 
 #include <QStringList>

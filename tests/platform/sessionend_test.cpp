@@ -1,6 +1,6 @@
 // SIGTERM, SIGINT and SIGHUP reach the event loop as one request to end; the handlers
 // that were there before come back afterwards.
-#include "platform/sessionend.h"
+#include "platform/ui/sessionend.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

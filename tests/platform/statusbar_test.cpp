@@ -1,6 +1,6 @@
 // The status bar's date and time panel.
-#include "platform/clocksource.h"
-#include "platform/statusbar.h"
+#include "platform/core/clocksource.h"
+#include "platform/ui/statusbar.h"
 #include "tests/support/seamoverride.h"
 
 #include <gtest/gtest.h>

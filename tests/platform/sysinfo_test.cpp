@@ -1,4 +1,4 @@
-#include "platform/sysinfo.h"
+#include "platform/ui/sysinfo.h"
 #include "tests/support/seamoverride.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/topmost.h"
+#include "platform/ui/topmost.h"
 
 #include <QTest>
 #include <QWidget>

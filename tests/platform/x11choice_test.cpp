@@ -1,6 +1,6 @@
 // The window-system choice of the launcher: X11 first on a Wayland session, given on
 // its own command line and never through the environment.
-#include "platform/x11choice.h"
+#include "platform/core/x11choice.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A Dialogs that records every question and answers from a script, so no test ever
 // blocks on a modal box. Unscripted boxes answer OK / Cancel. While one exists it is the
 // program's dialogs; the previous ones come back when it goes.
-#include "platform/dialogs.h"
+#include "platform/core/dialogs.h"
 #include "tests/support/seamoverride.h"
 
 #include <QList>

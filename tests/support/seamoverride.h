@@ -1,7 +1,7 @@
 #pragma once
 // Puts a test's own value into a seam and the previous one back when it goes out of
 // scope, so that no test sees another's leftovers. As a fixture member it lasts the test.
-#include "platform/seam.h"
+#include "platform/core/seam.h"
 
 #include <type_traits>
 

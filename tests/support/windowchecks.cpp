@@ -1,6 +1,6 @@
 #include "tests/support/windowchecks.h"
 
-#include "platform/colorspeedbutton.h"
+#include "platform/ui/colorspeedbutton.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

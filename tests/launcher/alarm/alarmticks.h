@@ -1,8 +1,8 @@
 #pragma once
 // Drives an alarm timer through time on the settable clock, one tick a second, as its
 // timer would while it is active, without waiting.
-#include "launcher/alarm/quorvelalarm.h"
-#include "platform/clocksource.h"
+#include "launcher/alarm/core/quorvelalarm.h"
+#include "platform/core/clocksource.h"
 #include "tests/support/seamoverride.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "launcher/alarm/quorvelalarm.h"
+#include "launcher/alarm/core/quorvelalarm.h"
 #include "tests/launcher/alarm/alarmticks.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // anywhere else the user's data folder is, seeded once from the installed sample with
 // the menus' paths written for where they now are; the position file's place.
 #include "launcher/common/folderchoice.h"
-#include "platform/apperror.h"
+#include "platform/core/apperror.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QDir>

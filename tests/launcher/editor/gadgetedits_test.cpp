@@ -1,10 +1,10 @@
 // Writing the menu table back: only what the editor changed differs from the file
 // read, byte for byte, and a failed write leaves the old file whole.
-#include "launcher/editor/gadgetedits.h"
-#include "launcher/menus/menufile.h"
-#include "launcher/menus/menutable.h"
-#include "platform/apperror.h"
-#include "platform/colornumber.h"
+#include "launcher/editor/core/gadgetedits.h"
+#include "launcher/menus/core/menufile.h"
+#include "launcher/menus/core/menutable.h"
+#include "platform/core/apperror.h"
+#include "platform/core/colornumber.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
-#include "launcher/extras/aboutbox.h"
+#include "launcher/extras/ui/aboutbox.h"
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 

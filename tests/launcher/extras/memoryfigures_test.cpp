@@ -1,4 +1,4 @@
-#include "launcher/extras/memoryfigures.h"
+#include "launcher/extras/core/memoryfigures.h"
 
 #include <gtest/gtest.h>
 

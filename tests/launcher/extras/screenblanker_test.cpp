@@ -1,5 +1,5 @@
-#include "launcher/extras/screenblanker.h"
-#include "platform/screen.h"
+#include "launcher/extras/ui/screenblanker.h"
+#include "platform/core/screen.h"
 #include "tests/support/seamoverride.h"
 
 #include <QEnterEvent>

@@ -1,10 +1,10 @@
 // A plain click on a gadget: Run starts the program in its own folder and steps back
 // to the control box, Menu loads and draws another menu, anything else does nothing.
-#include "launcher/menus/activation.h"
-#include "launcher/menus/menutable.h"
-#include "launcher/menus/showmenu.h"
-#include "platform/apperror.h"
-#include "platform/processstarter.h"
+#include "launcher/menus/core/activation.h"
+#include "launcher/menus/core/menutable.h"
+#include "launcher/menus/core/showmenu.h"
+#include "platform/core/apperror.h"
+#include "platform/core/processstarter.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"

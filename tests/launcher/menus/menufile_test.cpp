@@ -1,7 +1,7 @@
 // Loading menu files into the menu table.
-#include "launcher/menus/menufile.h"
-#include "launcher/menus/menutable.h"
-#include "platform/apperror.h"
+#include "launcher/menus/core/menufile.h"
+#include "launcher/menus/core/menutable.h"
+#include "platform/core/apperror.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"

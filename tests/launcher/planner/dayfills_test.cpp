@@ -1,6 +1,6 @@
-#include "launcher/planner/dayfills.h"
-#include "launcher/planner/plannerdates.h"
-#include "platform/apperror.h"
+#include "launcher/planner/core/dayfills.h"
+#include "launcher/planner/core/plannerdates.h"
+#include "platform/core/apperror.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "launcher/planner/daykey.h"
-#include "platform/apperror.h"
+#include "launcher/planner/core/daykey.h"
+#include "platform/core/apperror.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Entry lines of a day file: their keys, the done mark, line ends and the folded order.
-#include "launcher/planner/entryline.h"
+#include "launcher/planner/core/entryline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "launcher/planner/dayfile.h"
-#include "launcher/planner/entryline.h"
-#include "launcher/planner/entrystore.h"
-#include "platform/apperror.h"
-#include "platform/filestamp.h"
+#include "launcher/planner/core/dayfile.h"
+#include "launcher/planner/core/entryline.h"
+#include "launcher/planner/core/entrystore.h"
+#include "platform/core/apperror.h"
+#include "platform/core/filestamp.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 // A program folder as the working folder, a fixed "now", scripted boxes, quick password
 // records and a fixed locale: what every planner widget test starts from.
-#include "launcher/planner/passwordrecord.h"
-#include "launcher/planner/planning.h"
-#include "platform/clocksource.h"
+#include "launcher/planner/core/passwordrecord.h"
+#include "launcher/planner/ui/planning.h"
+#include "platform/core/clocksource.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"

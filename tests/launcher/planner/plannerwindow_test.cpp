@@ -1,10 +1,10 @@
 #include "launcher/common/windowset.h"
-#include "launcher/planner/plannerwindow.h"
-#include "launcher/planner/planning.h"
-#include "launcher/planner/splitter.h"
+#include "launcher/planner/ui/plannerwindow.h"
+#include "launcher/planner/ui/planning.h"
+#include "launcher/planner/ui/splitter.h"
 #include "plannerfixture.h"
-#include "platform/calendar.h"
-#include "platform/colorspeedbutton.h"
+#include "platform/ui/calendar.h"
+#include "platform/ui/colorspeedbutton.h"
 
 #include <QFile>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
-#include "launcher/planner/entryline.h"
-#include "launcher/planner/plannerdates.h"
-#include "launcher/planner/planning.h"
+#include "launcher/planner/core/entryline.h"
+#include "launcher/planner/core/plannerdates.h"
+#include "launcher/planner/ui/planning.h"
 #include "plannerfixture.h"
-#include "platform/apperror.h"
+#include "platform/core/apperror.h"
 
 #include <QFile>
 #include <QItemSelectionModel>

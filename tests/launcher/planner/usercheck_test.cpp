@@ -1,7 +1,7 @@
-#include "launcher/planner/passwordrecord.h"
-#include "launcher/planner/usercheck.h"
-#include "launcher/planner/userfile.h"
-#include "platform/apperror.h"
+#include "launcher/planner/core/passwordrecord.h"
+#include "launcher/planner/core/usercheck.h"
+#include "launcher/planner/core/userfile.h"
+#include "platform/core/apperror.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/seamoverride.h"
 

@@ -1,4 +1,4 @@
-#include "launcher/planner/userfile.h"
+#include "launcher/planner/core/userfile.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The launcher in German: its own texts and Qt's dialogs follow the desktop's language,
 // English stays where there is no translation, and the German translation is complete.
 #include "launcher/shell/controlbox.h"
-#include "platform/colorspeedbutton.h"
-#include "platform/screen.h"
-#include "platform/translations.h"
+#include "platform/ui/colorspeedbutton.h"
+#include "platform/core/screen.h"
+#include "platform/ui/translations.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"

@@ -1,7 +1,0 @@
-#include "launcher/alarm/alarmmessage.h"
-
-QString &alarmMessage()
-{
-    static QString message;
-    return message;
-}

@@ -1,8 +1,0 @@
-#include "platform/pixmaps.h"
-
-QPixmap blankPixmap(int width, int height, const QColor &fill)
-{
-    QPixmap p(width, height);
-    p.fill(fill);
-    return p;
-}

@@ -1,0 +1,72 @@
+#include "platform/ui/statusbar.h"
+
+#include "platform/core/clocksource.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+QLabel *panel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// The locale's long time text without a time zone, which the clock text never shows.
+QString longTimeText(const QTime &time, const QLocale &locale)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(zone);
+    return locale.toString(time, format.trimmed());
+}
+}  // namespace
+
+TpsiStatusBar::TpsiStatusBar(QWidget *parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    helpPanel_ = panel(this);
+    dateTimePanel_ = panel(this);
+    dateTimePanel_->setFixedWidth(126);
+    addWidget(helpPanel_, 1);
+    addPermanentWidget(dateTimePanel_);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &TpsiStatusBar::refreshDateTime);
+    timer_->start();
+    refreshDateTime();
+}
+
+void TpsiStatusBar::setHelpText(const QString &text)
+{
+    helpPanel_->setText(text);
+}
+
+QString TpsiStatusBar::helpText() const
+{
+    return helpPanel_->text();
+}
+
+QString TpsiStatusBar::dateTimePanelText() const
+{
+    return dateTimePanel_->text();
+}
+
+void TpsiStatusBar::refreshDateTime()
+{
+    dateTimePanel_->setText(dateTimeText(clocksource::now()));
+}
+
+QString TpsiStatusBar::dateTimeText(const QDateTime &when, const QLocale &locale)
+{
+    const QString time = longTimeText(when.time(), locale);
+    const qsizetype first = time.indexOf(QLatin1Char(':'));
+    const qsizetype second = first < 0 ? -1 : time.indexOf(QLatin1Char(':'), first + 1);
+    const QString hoursMinutes = second < 0 ? time : time.left(second);
+    return locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral("  ") + hoursMinutes
+        + QLatin1Char(' ') + time.left(11).right(2).toLower();
+}

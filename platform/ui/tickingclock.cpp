@@ -1,0 +1,142 @@
+#include "platform/ui/tickingclock.h"
+
+#include "platform/core/clocksource.h"
+#include "platform/ui/keyboard.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
+void TickThread::stop()
+{
+    stop_.storeRelaxed(1);
+}
+
+void TickThread::run()
+{
+    while (!stop_.loadRelaxed()) {
+        // Sleep in small steps so that stopping never waits a whole second.
+        for (int i = 0; i < 20 && !stop_.loadRelaxed(); ++i)
+            msleep(50);
+        if (!stop_.loadRelaxed())
+            Q_EMIT tick();
+    }
+}
+
+TTickingClock::TTickingClock(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TTickingClock::~TTickingClock()
+{
+    setClockMode(false);
+}
+
+void TTickingClock::setFace(const QPixmap &face)
+{
+    face_ = face;
+    setFixedSize(face.deviceIndependentSize().toSize());
+    render();
+}
+
+void TTickingClock::setHandLengths(int hour, int minute, int second)
+{
+    hourLen_ = hour;
+    minuteLen_ = minute;
+    secondLen_ = second;
+    render();
+}
+
+void TTickingClock::setClockMode(bool on)
+{
+    if (on == clockMode())
+        return;
+    if (on) {
+        thread_ = new TickThread(this);
+        // Queued: the tick is handled on the GUI thread.
+        connect(thread_, &TickThread::tick, this, &TTickingClock::onTick, Qt::QueuedConnection);
+        thread_->start();
+        onTick();
+        return;
+    }
+    thread_->stop();
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+}
+
+void TTickingClock::onTick()
+{
+    const QTime now = clocksource::now().time();
+    const QTime whole(now.hour(), now.minute(), now.second());
+    if (whole == shown_)
+        return;
+    shown_ = whole;
+    render();
+    update();
+}
+
+void TTickingClock::render()
+{
+    const QSize size = face_.isNull() ? this->size() : face_.deviceIndependentSize().toSize();
+    if (size.isEmpty())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    canvas_ = QPixmap(size * dpr);
+    canvas_.setDevicePixelRatio(dpr);
+    canvas_.fill(Qt::black);
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!face_.isNull())
+        p.drawPixmap(0, 0, face_);
+    if (!shown_.isValid())
+        return;
+
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    auto at = [&](double angle, double len) {
+        return c + QPointF(len * std::sin(angle), -len * std::cos(angle));
+    };
+    auto hand = [&](double angle, int len, double offset) {
+        const QPolygonF shape{c, at(angle - offset, 0.8 * len), at(angle, len),
+                              at(angle + offset, 0.8 * len)};
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(handFill_);
+        p.drawPolygon(shape);
+    };
+    const double twoPi = 2 * M_PI;
+    const double hourAngle = (shown_.hour() % 12 + shown_.minute() / 60.0) * twoPi / 12;
+    hand(hourAngle, hourLen_, 0.16);
+    hand(shown_.minute() * twoPi / 60, minuteLen_, 0.18);
+    p.setPen(QPen(secondPen_, 1));
+    p.drawLine(c, at(shown_.second() * twoPi / 60, secondLen_));
+}
+
+void TTickingClock::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (canvas_.isNull())
+        p.fillRect(rect(), Qt::black);
+    else
+        p.drawPixmap(0, 0, canvas_);
+    if (hasFocus())
+        drawFocusFrame(p, rect(), Qt::black);
+}
+
+void TTickingClock::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void TTickingClock::keyPressEvent(QKeyEvent *e)
+{
+    // With the focus, Space, Return and Enter click the clock.
+    if (isPressKey(e) && !e->isAutoRepeat()) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
