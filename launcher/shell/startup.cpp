@@ -66,7 +66,12 @@ void createWindowSet()
     WindowSet &w = windowSet();
     guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
     guarded([&] { w.MainForm = new TMainForm; });
-    guarded([&] { w.Form2 = new TForm2; });
+    guarded([&] {
+        w.Form2 = new TForm2([&w] {
+            if (auto *screen = static_cast<TMainForm *>(w.MainForm))
+                screen->ShowMenu();
+        });
+    });
     guarded([&] { w.MainFormer = new TMainFormer; });
     guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
     guarded([&] { w.Form3 = new TForm3; });
