@@ -89,16 +89,26 @@ class Bench:
         shutil.copytree(os.path.join(build, "bin"), self.prog)
         subprocess.run(["bash", os.path.join(ROOT, "scripts/lay-sample.sh"), self.prog],
                        check=True, stdout=subprocess.DEVNULL)
-        r, w = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             "-noreset"], pass_fds=[w], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        display = os.read(r, 16).decode().strip()
-        os.close(r)
-        env["DISPLAY"] = ":" + display
+        env["DISPLAY"] = ":" + self.start_xvfb()
         self.env = env
         self.log = open(os.path.join(self.tmp, "programs.log"), "w")
+
+    def start_xvfb(self):
+        # Two Xvfb started at one moment may pick the same display: the loser says nothing.
+        for _ in range(5):
+            r, w = os.pipe()
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                 "-noreset"], pass_fds=[w], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(w)
+            display = os.read(r, 16).decode().strip()
+            os.close(r)
+            time.sleep(0.5)  # one that lost a race for its display ends at once
+            if display and self.xvfb.poll() is None:
+                return display
+            self.xvfb.kill()
+            self.xvfb.wait()
+        raise RuntimeError("Xvfb did not start")
 
     def close(self):
         for pid in self.running:
@@ -115,9 +125,13 @@ class Bench:
 
     def launch(self, argv, cwd):
         """Starts a program; returns (pid, map ms, expose ms, paint ms)."""
-        f = self.xwatch("start", *argv, cwd=cwd)
+        for _ in range(3):  # a display still settling answers nothing at first
+            f = self.xwatch("start", *argv, cwd=cwd)
+            if len(f) == 4:
+                break
+            time.sleep(1)
         if len(f) != 4:
-            raise RuntimeError(f"{argv[0]} showed no window")
+            raise RuntimeError(f"{argv[0]} showed no window: {f}")
         pid = int(f[0])
         self.running.append(pid)
         return pid, *(float(x) if float(x) >= 0 else None for x in f[1:])
@@ -301,29 +315,37 @@ class Bench:
         return total
 
     def part_exit(self, rounds):
-        print("== exit: instructions from the Exit key press to the end of the program")
-        totals = []
-        for _ in range(int(os.environ.get("CALLGRIND_ROUNDS", "3"))):
-            pid = self.callgrind(self.ours("QuorvelStart"), self.prog)
-            x, y, _, _ = self.where(BOX)
-            idle_wait(pid)
+        print("== exit: instructions from Exit (or the session's end) to the end of the program")
+        for how in ("menu", "session"):
+            totals = []
+            for _ in range(int(os.environ.get("CALLGRIND_ROUNDS", "3"))):
+                totals.append(self.instructions_of_end(how) / 1e6)
+            print(f"{'exit by ' + how + ': instructions':44s} {statistics.median(totals):10.1f} M"
+                  f" (rounds {spread(totals)}, n={len(totals)})")
+
+    def instructions_of_end(self, how):
+        """The context menu's Exit, or a session's end (SIGTERM) with no text ever shown."""
+        pid = self.callgrind(self.ours("QuorvelStart"), self.prog)
+        x, y, _, _ = self.where(BOX)
+        idle_wait(pid)
+        if how == "menu":
             self.xwatch("press", str(x + 32), str(y + 38), "3")  # the context menu
             idle_wait(pid)
-            self.instructions(pid, True)
-            self.xwatch("key", "Up", "Return")  # the last item, Exit
-            end = time.time() + 120
-            while os.path.exists(f"/proc/{pid}") and time.time() < end:
-                time.sleep(0.1)
-            self.running.remove(pid)
-            totals.append(total_of(pid, self.tmp))
-            pref = os.path.join(self.prog, "quorvel-prefs.ini")
-            if os.path.exists(pref):
-                os.remove(pref)
-            else:
-                print("   (this Exit wrote no position file)")
-        m = [t / 1e6 for t in totals]
-        print(f"{'exit: instructions':44s} {statistics.median(m):10.1f} M"
-              f" (rounds {spread(m)}, n={len(m)})")
+        self.instructions(pid, True)
+        if how == "menu":
+            self.xwatch("key", "Up", "Return")  # its last item, Exit
+        else:
+            os.kill(pid, signal.SIGTERM)
+        end = time.time() + 120
+        while os.path.exists(f"/proc/{pid}") and time.time() < end:
+            time.sleep(0.1)
+        self.running.remove(pid)
+        pref = os.path.join(self.prog, "quorvel-prefs.ini")
+        if os.path.exists(pref):
+            os.remove(pref)
+        else:
+            print(f"   (this end by {how} wrote no position file)")
+        return total_of(pid, self.tmp)
 
 
 def total_of(pid, folder):
