@@ -5,6 +5,14 @@
 # and GoogleTest, one with the widgets and one without (tests/support). moc runs only where
 # a class declares Q_OBJECT.
 
+# lld where it is installed: it links the sanitizer builds' programs several times faster
+# than the default linker, and after a one-line change linking is most of the build.
+option(QS_LLD "Link with lld when it is installed" ON)
+find_program(QS_LLD_LINKER ld.lld)
+if(QS_LLD AND QS_LLD_LINKER)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 add_library(qs_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(qs_pch PUBLIC Qt6::Core Qt6::Gui)
 target_precompile_headers(qs_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
