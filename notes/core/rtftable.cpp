@@ -20,6 +20,22 @@ QList<QTextLength> columnWidths(const std::vector<int> &edges)
     return widths;
 }
 
+// The cell format's properties of each side a row definition can draw a line on.
+struct BorderSide {
+    int bit;
+    QTextFormat::Property width, style, brush;
+};
+constexpr BorderSide kSides[] = {
+    {1, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+     QTextFormat::TableCellTopBorderBrush},
+    {2, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+     QTextFormat::TableCellLeftBorderBrush},
+    {4, QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+     QTextFormat::TableCellBottomBorderBrush},
+    {8, QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+     QTextFormat::TableCellRightBorderBrush},
+};
+
 }  // namespace
 
 void RtfParser::tableWord(const WordInfo &info, int p)
@@ -250,26 +266,12 @@ void RtfParser::formatRowCells()
             continue;
         QTextTableCell cell = table_->cellAt(row_, column);
         QTextTableCellFormat f = cell.format().toTableCellFormat();
-        const QBrush line(Qt::black);
-        if (def.borders & 1) {
-            f.setTopBorder(1);
-            f.setTopBorderBrush(line);
-            f.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        }
-        if (def.borders & 2) {
-            f.setLeftBorder(1);
-            f.setLeftBorderBrush(line);
-            f.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        }
-        if (def.borders & 4) {
-            f.setBottomBorder(1);
-            f.setBottomBorderBrush(line);
-            f.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        }
-        if (def.borders & 8) {
-            f.setRightBorder(1);
-            f.setRightBorderBrush(line);
-            f.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        for (const BorderSide &side : kSides) {
+            if (def.borders & side.bit) {
+                f.setProperty(side.width, 1.0);
+                f.setProperty(side.style, QTextFrameFormat::BorderStyle_Solid);
+                f.setProperty(side.brush, QBrush(Qt::black));
+            }
         }
         if (const QColor c = color(def.shade); def.shade > 0 && c.isValid())
             f.setBackground(c);
