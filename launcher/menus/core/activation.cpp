@@ -4,6 +4,7 @@
 #include "launcher/menus/core/menutable.h"
 #include "launcher/menus/core/showmenu.h"
 #include "platform/core/apperror.h"
+#include "platform/core/desktopentries.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/processstarter.h"
 
@@ -32,6 +33,11 @@ void runProgram(const QString &path)
     // names the file that was found in the folder current at the click, never one
     // looked up on the search path or below the new folder.
     const QString program = QFileInfo(path).absoluteFilePath();
+    // A desktop entry starts as the desktop starts it, in the folder it names itself.
+    if (isDesktopEntry(program)) {
+        desktopEntries().launch(program);
+        return;
+    }
     const QString folder = folderPart(program);
     changeWorkingFolder(folder);
     processstarter::start(program, folder);  // a program that fails to start says nothing

@@ -275,6 +275,11 @@ void TMainForm::keyPressEvent(QKeyEvent *e)
         return;
     }
     editstate::editKeyFlag() = 1;
+    // Letters begin type to find; the flag stays set while the key is held.
+    const QString text = e->text();
+    if (!e->isAutoRepeat() && !text.isEmpty() && text[0].isLetterOrNumber()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        Q_EMIT findTyped(text);
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent *e)

@@ -26,6 +26,10 @@ public:
     // Where an arrow key moves the keyboard from gadget n.
     static int neighbour(int n, int key);
 
+Q_SIGNALS:
+    // A letter or digit typed on the main screen, for type to find.
+    void findTyped(const QString &text);
+
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
