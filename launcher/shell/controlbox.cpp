@@ -5,6 +5,7 @@
 #include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
 #include "launcher/menus/core/menufile.h"
+#include "launcher/menus/ui/mainscreen.h"
 #include "launcher/programs/core/refill.h"
 #include "launcher/shell/pictures.h"
 #include "platform/core/apperror.h"
@@ -242,7 +243,10 @@ void TForm1::RefillPrograms1Click()
                            tr("Quorvel Start"))
         != BoxButton::Yes)
         return;
-    programrefill::refillAndReload(programfolder::path());
+    programrefill::refillAndReload(programfolder::path(), [] {
+        if (auto *screen = static_cast<TMainForm *>(windowSet().MainForm))
+            screen->ShowMenu();
+    });
 }
 
 void TForm1::Exit1Click()

@@ -75,8 +75,17 @@ void createWindowSet()
         w.MainForm = mainScreen;
         auto *finder = new TypeToFind(mainScreen);
         QObject::connect(mainScreen, &TMainForm::findTyped, finder, &TypeToFind::type);
+        QObject::connect(finder, &TypeToFind::chosen, mainScreen,
+                         [mainScreen](const QString &menu, int n) {
+                             guarded([&] { mainScreen->activateFound(menu, n); }, mainScreen);
+                         });
     });
-    guarded([&] { w.Form2 = new TForm2; });
+    guarded([&] {
+        w.Form2 = new TForm2([&w] {
+            if (auto *screen = static_cast<TMainForm *>(w.MainForm))
+                screen->ShowMenu();
+        });
+    });
     guarded([&] { w.MainFormer = new TMainFormer; });
     guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
     guarded([&] { w.Form3 = new TForm3; });

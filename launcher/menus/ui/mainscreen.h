@@ -13,9 +13,11 @@ class TMainForm : public QWidget {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
-    ~TMainForm() override;
 
     void ShowMenu();
+    // A gadget found by type to find: its own menu comes on show, then it acts as a
+    // plain click on it would.
+    void activateFound(const QString &menu, int n);
 
     TColorSpeedButton *gadget(int n) const { return gadgets_[n - 1]; }
     QLabel *titlePanel(int column) const { return titles_[column - 1]; }
@@ -45,6 +47,7 @@ private:
     void GadgetClick(int n);
     void GadgetKey(int n, int key);
     void describeGadget(int n);
+    void activate(int n);
     void openEditor(int n);
     void ColorSpeedButton57Click();
     void Timer1Timer();

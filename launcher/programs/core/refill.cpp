@@ -2,7 +2,6 @@
 
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "launcher/programs/core/programmenus.h"
 #include "platform/core/desktopentries.h"
 
@@ -13,13 +12,13 @@ void fillFromDesktop(const QString &programFolder)
     programmenus::fill(programFolder, desktopEntries().installed());
 }
 
-void refillAndReload(const QString &programFolder)
+void refillAndReload(const QString &programFolder, const std::function<void()> &redraw)
 {
     fillFromDesktop(programFolder);
     const QString shown = menuTable().path();
     if (fileExists(shown)) {
         LoadMenuFile(shown);
-        ShowMenu();
+        redraw();
     }
 }
 

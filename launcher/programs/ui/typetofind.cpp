@@ -2,14 +2,9 @@
 
 #include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/menus/core/activation.h"
-#include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "platform/ui/guard.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,12 +97,7 @@ void TypeToFind::startChosen()
         return;
     const Findable f = index_->item(shown_[row]);
     clear();
-    // As a click on the gadget in its own menu: that menu comes on show first.
-    if (QFileInfo(menuTable().path()).absoluteFilePath() != f.menu) {
-        LoadMenuFile(f.menu);
-        ShowMenu();
-    }
-    ActivateGadget(MenuTable::lineOf(f.gadget, MenuTable::StartMode));
+    Q_EMIT chosen(f.menu, f.gadget);
 }
 
 bool TypeToFind::Edit1Key(QKeyEvent *key)

@@ -23,10 +23,13 @@ public:
     void clear();
     QLineEdit *field() const { return Edit1; }
     QListWidget *list() const { return ListBox1; }
-    // Starts the chosen find.
+    // Hands the chosen find to the main screen, which starts it.
     void startChosen();
 
     static constexpr int kShown = 8;
+
+Q_SIGNALS:
+    void chosen(const QString &menu, int gadget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;

@@ -46,6 +46,7 @@ protected:
         screen = std::make_unique<TMainForm>();
         finder = new TypeToFind(screen.get());
         QObject::connect(screen.get(), &TMainForm::findTyped, finder, &TypeToFind::type);
+        QObject::connect(finder, &TypeToFind::chosen, screen.get(), &TMainForm::activateFound);
         screen->show();
     }
     void TearDown() override { windowSet() = WindowSet(); }
