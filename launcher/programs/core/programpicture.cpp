@@ -61,17 +61,20 @@ QString write(const DesktopProgram &program, const QString &folder, int backColo
                                                    : fromFile(program.iconFile);
     if (icon.isNull())
         return {};
-    // On the gadget's own face colour, which the button then sees through.
-    QImage picture(kSize, kSize, QImage::Format_RGB32);
+    // On the gadget's own face colour, which the button then sees through; a frame of
+    // it all round, so that the bottom-left pixel the button takes for its background is
+    // never the icon's own.
+    QImage picture(kSize + 2, kSize + 2, QImage::Format_RGB32);
     picture.fill(colorFromNumber(backColour));
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QImage scaled =
-            icon.size() == picture.size()
-                ? icon
-                : icon.scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage((kSize - scaled.width()) / 2, (kSize - scaled.height()) / 2, scaled);
+        const QSize size(kSize, kSize);
+        const QImage scaled = icon.size() == size
+                                  ? icon
+                                  : icon.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(1 + (kSize - scaled.width()) / 2, 1 + (kSize - scaled.height()) / 2,
+                          scaled);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

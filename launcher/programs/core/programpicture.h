@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace programpicture {
-constexpr int kSize = 24;
+constexpr int kSize = 24;  // the icon; the picture has a pixel of face colour round it
 // The BMP of the program's icon in folder, written the first time it is asked for;
 // empty when the icon cannot be had (none named, missing, unreadable, SVG without a
 // reader for it).

@@ -170,8 +170,10 @@ TEST_F(FakeDesktop, IconsBecomePicturesWrittenOnceWhereTheyCanBeHad)
     QImageReader reader(png);
     EXPECT_EQ(reader.format(), QByteArray("bmp"));
     const QImage picture = reader.read();
-    EXPECT_EQ(picture.size(), QSize(programpicture::kSize, programpicture::kSize));
+    EXPECT_EQ(picture.size(), QSize(programpicture::kSize + 2, programpicture::kSize + 2));
     EXPECT_EQ(picture.pixelColor(12, 12), QColor(Qt::red));
+    // The corner is the face colour, so a square icon does not vanish on the button.
+    EXPECT_EQ(picture.pixelColor(0, picture.height() - 1), QColor(Qt::white));
 
     const QString own = programpicture::write(programs.value("fileicon.desktop"), pictures, 0);
     ASSERT_FALSE(own.isEmpty());
