@@ -121,11 +121,10 @@ int runLauncher(int argc, char **argv)
     installTranslations(QStringLiteral("quorvelstart"));
 
     TJustOne32 JustOne321(lockName());
-    if (!JustOne321.isFirst()) {
-        // A second start brings the running launcher forward and ends without a window.
-        JustOne321.activateFirst();
+    // A second start brings the running launcher forward and ends without a window; where
+    // the running one cannot be reached, it goes on as a launcher of its own.
+    if (!JustOne321.isFirst() && JustOne321.activateFirst())
         return 0;
-    }
     setApplicationTitle(QStringLiteral("Quorvel Start"));
     // Away from a program folder (a desktop menu, log-in), the user's own one is entered;
     // the first time, it is laid out and the program menus filled from the desktop's
