@@ -106,6 +106,21 @@ void FillWithPictures(benchmark::State &state)
     }
 }
 
+// The same without pictures: what the icons cost is the difference.
+void FillWithoutPictures(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString folder = freshFolder(dir);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(programmenus::fill(folder, GioDesktopEntries().installed(),
+                                                    [](const DesktopProgram &, int) {
+                                                        return QString();
+                                                    }));
+    }
+}
+
 // A refill, where the pictures are there already.
 void Refill(benchmark::State &state)
 {
@@ -175,6 +190,7 @@ void FindNextKeystroke(benchmark::State &state)
 
 BENCHMARK(GioAloneFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(FillWithPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillWithoutPictures)->Unit(benchmark::kMillisecond);
 BENCHMARK(Refill)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindFirstEverKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FindFirstKeystroke)->Unit(benchmark::kMillisecond);

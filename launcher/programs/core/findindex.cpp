@@ -3,7 +3,6 @@
 #include "launcher/menus/core/menutable.h"
 #include "platform/core/linereader.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,10 +10,27 @@
 #include <algorithm>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
+// A file's version as the file system tells it, without reading it: a search stats
+// every menu and entry, so this is kept to one system call.
+struct Version {
+    qint64 seconds = -1, nanoseconds = 0, size = 0;
+    bool operator==(const Version &) const = default;
+};
+
+Version versionOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_size)};
+}
+
 // What a desktop entry gives to finding, read once per version of its file.
 struct EntryWords {
-    QDateTime changed;
+    Version version;
     QString name;
     QString foldedName;
     QStringList foldedOthers;
@@ -23,11 +39,11 @@ struct EntryWords {
 const EntryWords &entryWords(const QString &file, DesktopEntries &entries)
 {
     static QHash<QString, EntryWords> cache;
-    const QDateTime changed = QFileInfo(file).lastModified();
+    const Version version = versionOf(file);
     auto it = cache.find(file);
-    if (it != cache.end() && it->changed == changed)
+    if (it != cache.end() && it->version == version)
         return *it;
-    EntryWords words{changed, {}, {}, {}};
+    EntryWords words{version, {}, {}, {}};
     if (const auto program = entries.read(file)) {
         words.name = program->name;
         words.foldedName = foldForFind(program->name);
@@ -37,6 +53,13 @@ const EntryWords &entryWords(const QString &file, DesktopEntries &entries)
     }
     return *cache.insert(file, words);
 }
+
+// One menu's finds and the menus its Menu gadgets lead to, kept per version of the file.
+struct MenuFinds {
+    Version version;
+    QList<Findable> items;
+    QStringList targets;
+};
 
 std::optional<MenuTable> readMenu(const QString &path)
 {
@@ -83,6 +106,37 @@ int rank(const Findable &f, const QString &query)
         take(other, 2);
     return best;
 }
+
+// Reads a menu's finds; the entries' words are filled in by the caller.
+MenuFinds readFinds(const QString &menu, const QString &startMenu, Version version)
+{
+    MenuFinds finds{version, {}, {}};
+    const auto table = readMenu(menu);
+    if (!table)
+        return finds;
+    for (int n = 1; n <= MenuTable::kGadgets; ++n) {
+        const QString mode = table->line(MenuTable::lineOf(n, MenuTable::StartMode));
+        const QString path = table->line(MenuTable::lineOf(n, MenuTable::FilesPath));
+        if (mode != QLatin1String("Run") && mode != QLatin1String("Menu"))
+            continue;
+        if (mode == QLatin1String("Menu")) {
+            const QString target = QFileInfo(path).absoluteFilePath();
+            if (target == startMenu)
+                continue;  // the way back to the start menu is no find
+            finds.targets << target;
+        }
+        Findable f;
+        f.menu = menu;
+        f.gadget = n;
+        f.mode = mode;
+        f.caption = table->line(MenuTable::lineOf(n, MenuTable::GadgetName));
+        f.foldedCaption = foldForFind(f.caption);
+        if (mode == QLatin1String("Run") && isDesktopEntry(path))
+            f.entry = path;
+        finds.items << f;
+    }
+    return finds;
+}
 }  // namespace
 
 QString foldForFind(const QString &text)
@@ -102,36 +156,23 @@ QString foldForFind(const QString &text)
 
 FindIndex FindIndex::build(const QString &startMenu, DesktopEntries &entries)
 {
+    static QHash<QString, MenuFinds> menus;
     FindIndex index;
     QStringList queue{QFileInfo(startMenu).absoluteFilePath()};
     QSet<QString> seen{queue.first()};
     for (qsizetype m = 0; m < queue.size(); ++m) {
-        const auto table = readMenu(queue[m]);
-        if (!table)
-            continue;
-        for (int n = 1; n <= MenuTable::kGadgets; ++n) {
-            const QString mode = table->line(MenuTable::lineOf(n, MenuTable::StartMode));
-            const QString path = table->line(MenuTable::lineOf(n, MenuTable::FilesPath));
-            if (mode != QLatin1String("Run") && mode != QLatin1String("Menu"))
-                continue;
-            if (mode == QLatin1String("Menu")) {
-                const QString target = QFileInfo(path).absoluteFilePath();
-                if (target == queue.first())
-                    continue;  // the way back to the start menu is no find
-                if (!seen.contains(target) && queue.size() < kMaxMenus
-                    && QFileInfo(target).isFile()) {
-                    seen << target;
-                    queue << target;
-                }
+        const Version version = versionOf(queue[m]);
+        auto it = menus.find(queue[m]);
+        if (it == menus.end() || !(it->version == version))
+            it = menus.insert(queue[m], readFinds(queue[m], queue.first(), version));
+        for (const QString &target : it->targets)
+            if (!seen.contains(target) && queue.size() < kMaxMenus && QFileInfo(target).isFile()) {
+                seen << target;
+                queue << target;
             }
-            Findable f;
-            f.menu = queue[m];
-            f.gadget = n;
-            f.mode = mode;
-            f.caption = table->line(MenuTable::lineOf(n, MenuTable::GadgetName));
-            f.foldedCaption = foldForFind(f.caption);
-            if (mode == QLatin1String("Run") && isDesktopEntry(path)) {
-                const EntryWords &words = entryWords(path, entries);
+        for (Findable f : it->items) {
+            if (!f.entry.isEmpty()) {
+                const EntryWords &words = entryWords(f.entry, entries);
                 f.name = words.name;
                 f.foldedName = words.foldedName;
                 f.foldedOthers = words.foldedOthers;

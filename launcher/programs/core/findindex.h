@@ -16,7 +16,8 @@ struct Findable {
     QString menu;    // the menu file it lies in
     int gadget = 0;  // 1 to 56
     QString caption;
-    QString name;    // the desktop entry's name, if it names one
+    QString entry;   // the desktop entry a Run gadget names, if it names one
+    QString name;    // that entry's name
     QString mode;    // "Run" or "Menu"
     // Folded for matching: caption, entry name, generic name and keywords.
     QString foldedCaption;
@@ -27,6 +28,7 @@ struct Findable {
 class FindIndex {
 public:
     // Reads the start menu and every menu its Menu gadgets reach (at most kMaxMenus).
+    // A menu or entry unchanged since an earlier search is not read again.
     static FindIndex build(const QString &startMenu, DesktopEntries &entries);
     static constexpr int kMaxMenus = 500;
 

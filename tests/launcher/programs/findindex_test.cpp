@@ -104,8 +104,12 @@ TEST(FindIndex, ReadsEveryMenuReachedOnceAndTheEntriesNamed)
     EXPECT_EQ(captions(index, QStringLiteral("raster")), QStringList{"Pictures"});
     EXPECT_EQ(captions(index, QStringLiteral("image ed")), QStringList{"Pictures"});
 
-    // A second search reads no unchanged entry again.
+    // A second search reads no unchanged entry again, but sees a menu edited since.
     const int reads = entries.reads;
-    FindIndex::build(main, entries);
+    more.set(3, MenuTable::GadgetName, "Mallet");
+    dir.write(QStringLiteral("Tools.ini"), more.bytes());
+    const FindIndex again = FindIndex::build(main, entries);
     EXPECT_EQ(entries.reads, reads);
+    EXPECT_EQ(captions(again, QStringLiteral("mall")), QStringList{"Mallet"});
+    EXPECT_TRUE(captions(again, QStringLiteral("hamm")).isEmpty());
 }
