@@ -89,36 +89,34 @@ void GioAloneFloor(benchmark::State &state)
     }
 }
 
-// The whole first fill: reading, laying out, writing every menu and every picture.
-void FillWithPictures(benchmark::State &state)
+// A first fill into a fresh folder: reading, laying out, writing every menu and, with
+// the theme's icons, every picture.
+void timeFirstFill(benchmark::State &state, bool pictures)
 {
+    const programmenus::PictureMaker none = [](const DesktopProgram &, int) { return QString(); };
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
         const QString folder = freshFolder(dir);
         state.ResumeTiming();
-        const auto outcome = programmenus::fill(folder, GioDesktopEntries().installed());
+        const auto outcome = pictures
+                                 ? programmenus::fill(folder, GioDesktopEntries().installed())
+                                 : programmenus::fill(folder, GioDesktopEntries().installed(), none);
         benchmark::DoNotOptimize(outcome);
-        state.PauseTiming();
         if (outcome.programs != kPrograms)
             state.SkipWithError("not every program was placed");
-        state.ResumeTiming();
     }
 }
 
-// The same without pictures: what the icons cost is the difference.
+void FillWithPictures(benchmark::State &state)
+{
+    timeFirstFill(state, true);
+}
+
+// What the icons cost is the difference to the fill above.
 void FillWithoutPictures(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dir;
-        const QString folder = freshFolder(dir);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(programmenus::fill(folder, GioDesktopEntries().installed(),
-                                                    [](const DesktopProgram &, int) {
-                                                        return QString();
-                                                    }));
-    }
+    timeFirstFill(state, false);
 }
 
 // A refill, where the pictures are there already.
