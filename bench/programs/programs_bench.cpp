@@ -2,7 +2,7 @@
 // them, each beside its floor in the same round. The floor of a fill is GIO alone
 // reading the same entries (g_app_info_get_all and g_app_info_should_show, the name
 // of each); a keystroke of type to find has no floor but its frame, 16 ms.
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 #include "launcher/programs/core/findindex.h"
 #include "launcher/programs/core/programmenus.h"
 #include "platform/core/giodesktopentries.h"

@@ -1,6 +1,6 @@
 #include "launcher/shell/hotkey.h"
 
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
 #include "platform/ui/x11hotkey.h"
@@ -11,9 +11,9 @@ namespace {
 void hotKeyPressed()
 {
     const WindowSet &w = windowSet();
-    auto *box = static_cast<TForm1 *>(w.Form1);
+    TForm1 *box = w.Form1.form();
     const QWidget *front = frontWindow(w);
-    if (box && (front == w.Form1 || front == w.MainFormer))
+    if (box && (front == w.Form1.widget() || front == w.MainFormer.widget()))
         box->showMainScreen();
     else
         bringFrontWindowForward(w);

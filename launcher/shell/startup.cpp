@@ -2,7 +2,7 @@
 
 #include "launcher/alarm/ui/alarmdialog.h"
 #include "launcher/common/folderchoice.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
 #include "launcher/extras/ui/screenblanker.h"
@@ -47,7 +47,7 @@ QString lockName()
 void followSessionEnd(SessionEnd &end)
 {
     QObject::connect(&end, &SessionEnd::endRequested, [] {
-        if (auto *box = static_cast<TForm1 *>(windowSet().Form1)) {
+        if (auto *box = windowSet().Form1.form()) {
             try {
                 box->savePosition();
             } catch (const AppError &e) {
@@ -58,9 +58,9 @@ void followSessionEnd(SessionEnd &end)
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
         const WindowSet &w = windowSet();
-        if (auto *planner = static_cast<TMainFormer *>(w.MainFormer))
+        if (auto *planner = w.MainFormer.form())
             guarded([planner] { planner->Planning1->SaveDay(); });
-        if (auto *box = static_cast<TForm1 *>(w.Form1))
+        if (auto *box = w.Form1.form())
             guarded([box] { box->savePosition(); });
     });
 }
@@ -69,10 +69,10 @@ void followSessionEnd(SessionEnd &end)
 void createWindowSet()
 {
     WindowSet &w = windowSet();
-    guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
+    guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
     guarded([&] {
         auto *mainScreen = new TMainForm;
-        w.MainForm = mainScreen;
+        w.MainForm.set(mainScreen);
         auto *finder = new TypeToFind(mainScreen);
         QObject::connect(mainScreen, &TMainForm::findTyped, finder, &TypeToFind::type);
         QObject::connect(finder, &TypeToFind::chosen, mainScreen,
@@ -81,26 +81,32 @@ void createWindowSet()
                          });
     });
     guarded([&] {
-        w.Form2 = new TForm2([&w] {
-            if (auto *screen = static_cast<TMainForm *>(w.MainForm))
+        w.Form2.set(new TForm2([] {
+            if (TMainForm *screen = windowSet().MainForm.form())
                 screen->ShowMenu();
-        });
+        }));
     });
-    guarded([&] { w.MainFormer = new TMainFormer; });
-    guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
-    guarded([&] { w.Form3 = new TForm3; });
-    guarded([&] { w.Form4 = new TForm4; });
+    guarded([&] { w.MainFormer.set(new TMainFormer); });
+    guarded([&] { w.Alarm1.set(new TAlarm1(w.Form1.form()->alarmTimer())); });
+    guarded([&] { w.Form3.set(new TForm3); });
+    guarded([&] { w.Form4.set(new TForm4); });
 }
 
 void destroyWindowSet()
 {
     WindowSet &w = windowSet();
+    const auto destroy = [](auto &window) {
+        delete window.widget();
+        window = {};
+    };
     // The planner goes first of all so that it saves its day while the rest still stands.
-    for (QWidget **p :
-         {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
-        delete *p;
-        *p = nullptr;
-    }
+    destroy(w.MainFormer);
+    destroy(w.Form4);
+    destroy(w.Form3);
+    destroy(w.Alarm1);
+    destroy(w.Form2);
+    destroy(w.MainForm);
+    destroy(w.Form1);
 }
 
 int runLauncher(int argc, char **argv)
@@ -143,11 +149,11 @@ int runLauncher(int argc, char **argv)
     followSessionEnd(sessionEnd);
     createWindowSet();
     int result = 0;
-    if (!programEndRequested() && windowSet().Form1) {
+    if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
         std::unique_ptr<GlobalHotKey> hotKey;
-        windowSet().Form1->show();
+        windowSet().Form1.widget()->show();
         // Taken once the box is up, so that start-up waits on no round trip to the server.
         QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
         result = app.exec();

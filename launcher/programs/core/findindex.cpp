@@ -1,6 +1,6 @@
 #include "launcher/programs/core/findindex.h"
 
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 #include "platform/core/linereader.h"
 
 #include <QFile>

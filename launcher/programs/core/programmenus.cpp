@@ -1,6 +1,6 @@
 #include "launcher/programs/core/programmenus.h"
 
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 #include "launcher/programs/core/maincategory.h"
 #include "launcher/programs/core/programlayout.h"
 #include "launcher/programs/core/programpicture.h"

@@ -1,7 +1,7 @@
 #include "launcher/programs/core/refill.h"
 
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/programstate.h"
 #include "launcher/programs/core/programmenus.h"
 #include "platform/core/desktopentries.h"
 

@@ -1,6 +1,6 @@
 #include "launcher/programs/ui/typetofind.h"
 
-#include "launcher/common/editstate.h"
+#include "launcher/common/programstate.h"
 #include "launcher/common/programfolder.h"
 #include "platform/ui/guard.h"
 

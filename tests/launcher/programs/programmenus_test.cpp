@@ -1,5 +1,5 @@
 // Filling and refilling the program menus from a list of installed programs.
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 #include "launcher/programs/core/maincategory.h"
 #include "launcher/programs/core/programlayout.h"
 #include "launcher/programs/core/programmenus.h"

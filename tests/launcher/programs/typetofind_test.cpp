@@ -1,15 +1,15 @@
 // Type to find on the main screen: letters open the list, the arrows choose, Enter
 // starts, Escape clears, and a key held while clicking still opens the editor.
-#include "launcher/common/editstate.h"
+#include "launcher/common/programstate.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 #include "launcher/menus/ui/mainscreen.h"
 #include "launcher/programs/ui/typetofind.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/screen.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "tests/launcher/menus/menufixture.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -23,9 +23,6 @@ class TypeToFindTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        menuTable() = MenuTable();
-        editstate::editKeyFlag() = 0;
-        editstate::editedGadgetNumber() = 0;
         const QByteArray saw = dir.write(QStringLiteral("saw.sh"), "#!/bin/sh\n").toUtf8();
         const QByteArray sander = dir.write(QStringLiteral("sander.sh"), "#!/bin/sh\n").toUtf8();
         const QByteArray hammer = dir.write(QStringLiteral("hammer.sh"), "#!/bin/sh\n").toUtf8();
@@ -42,14 +39,13 @@ protected:
         more.set(8, MenuTable::GadgetName, "Sander");
         dir.write(QStringLiteral("ConFigs/Tools.ini"), more.bytes());
         dir.write(QStringLiteral("ConFigs/Main.ini"), start.bytes());
-        programfolder::resetForTests(dir.path());
+        programfolder::store(dir.path());
         screen = std::make_unique<TMainForm>();
         finder = new TypeToFind(screen.get());
         QObject::connect(screen.get(), &TMainForm::findTyped, finder, &TypeToFind::type);
         QObject::connect(finder, &TypeToFind::chosen, screen.get(), &TMainForm::activateFound);
         screen->show();
     }
-    void TearDown() override { windowSet() = WindowSet(); }
 
     QStringList listed() const
     {
@@ -59,11 +55,11 @@ protected:
         return out;
     }
 
+    ProgramStateScope state;
     ScratchFolder dir;
     QString tools;
     SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(),
                                                 [] { return QSize(1024, 768); }};
-    SeamOverride<bool> programEnd{programEndSeam(), false};
     QStringList started;
     SeamOverride<processstarter::Starter> starter{
         processstarter::seam(), [this](const QString &program, const QString &) {
