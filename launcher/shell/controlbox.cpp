@@ -17,6 +17,7 @@
 #include "platform/core/messagebox.h"
 #include "platform/ui/playwav.h"
 #include "platform/ui/position.h"
+#include "platform/ui/textwarmup.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/screen.h"
 #include "platform/ui/tickingclock.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -171,7 +173,21 @@ void TForm1::Panel1Click()
         for (int w = kCollapsed; w <= kExpanded; ++w)
             setBoxWidth(w);
         expanded_ = true;
+        readyMainScreen();
     }
+}
+
+// The widened box shows the Main Screen button: while the user reaches for it, the
+// main screen's fonts are loaded and its text drawn once, so that it shows at once.
+void TForm1::readyMainScreen()
+{
+    if (mainScreenReady_)
+        return;
+    mainScreenReady_ = true;
+    QTimer::singleShot(20, this, [] {
+        if (QWidget *screen = windowSet().MainForm)
+            warmText(screen);
+    });
 }
 
 void TForm1::Collapse()

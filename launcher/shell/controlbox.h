@@ -57,6 +57,7 @@ private:
     void createContextMenu();
     void FormCreate();
     void Collapse();
+    void readyMainScreen();
     void setBoxWidth(int width);
     void showWindow(QWidget *w);
     // Alarm, Screen Blanker, Main Screen and Planner: collapse, then show the window.
@@ -82,6 +83,7 @@ private:
     TPlayWav *PlayWav1 = nullptr;
 
     bool expanded_ = false;
+    bool mainScreenReady_ = false;
     QPoint dragOffset_;
     bool dragging_ = false;
 };

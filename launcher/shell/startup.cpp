@@ -22,6 +22,7 @@
 #include "platform/ui/justone.h"
 #include "platform/core/programicon.h"
 #include "platform/ui/qtdialogs.h"
+#include "platform/ui/quickend.h"
 #include "platform/ui/sessionend.h"
 #include "platform/ui/translations.h"
 #include "platform/core/x11choice.h"
@@ -109,23 +110,9 @@ void destroyWindowSet()
     destroy(w.Form1);
 }
 
-int runLauncher(int argc, char **argv)
+namespace {
+int runWindows(QApplication &app)
 {
-    const ProgramOptions options(
-        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
-    if (options.answered(argc, argv))
-        return 0;
-    X11FirstArguments args(argc, argv);
-    QApplication app(args.argc(), args.argv());
-    options.files(app);  // it takes no files; a wrong option ends here
-    app.setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelStart"));
-    QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
-    installFontSubstitutes();
-    installQtDialogs();
-    installTranslations(QStringLiteral("quorvelstart"));
-
     TJustOne32 JustOne321(lockName());
     // A second start brings the running launcher forward and ends without a window; where
     // the running one cannot be reached, it goes on as a launcher of its own.
@@ -160,4 +147,25 @@ int runLauncher(int argc, char **argv)
     }
     destroyWindowSet();
     return result;
+}
+}  // namespace
+
+int runLauncher(int argc, char **argv)
+{
+    const ProgramOptions options(
+        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
+    if (options.answered(argc, argv))
+        return 0;
+    X11FirstArguments args(argc, argv);
+    QApplication app(args.argc(), args.argv());
+    options.files(app);  // it takes no files; a wrong option ends here
+    app.setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelStart"));
+    QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
+    installFontSubstitutes();
+    installQtDialogs();
+    installTranslations(QStringLiteral("quorvelstart"));
+    // The windows are gone and their files written before the application goes.
+    return endWithoutTeardown(runWindows(app));
 }
