@@ -221,6 +221,57 @@
     </message>
 </context>
 <context>
+    <name>MainCategory</name>
+    <message>
+        <source>Sound &amp; Video</source>
+        <translation>Ton und Video</translation>
+    </message>
+    <message>
+        <source>Development</source>
+        <translation>Entwicklung</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFolder</name>
     <message>
         <source>"%1" is no absolute folder name</source>
@@ -237,6 +288,17 @@
     <message>
         <source>%1 is open to other users</source>
         <translation>%1 ist für andere Benutzer offen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMenus</name>
+    <message>
+        <source>Start menu</source>
+        <translation>Startmenü</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -350,6 +412,18 @@
     <message>
         <source>Quorvel Start, Reporting!</source>
         <translation>Quorvel Start meldet!</translation>
+    </message>
+    <message>
+        <source>Refill Program Menus</source>
+        <translation>Programmmenüs neu füllen</translation>
+    </message>
+    <message>
+        <source>Fill the program menus again from the programs installed now? Gadgets and column titles you edited stay as they are.</source>
+        <translation>Die Programmmenüs aus den jetzt installierten Programmen neu füllen? Von Ihnen bearbeitete Gadgets und Spaltentitel bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Quorvel Start</source>
+        <translation>Quorvel Start</translation>
     </message>
 </context>
 <context>
@@ -711,6 +785,21 @@
     <message>
         <source>Down</source>
         <translation>ab</translation>
+    </message>
+</context>
+<context>
+    <name>TypeToFind</name>
+    <message>
+        <source>Find a gadget</source>
+        <translation>Gadget suchen</translation>
+    </message>
+    <message>
+        <source>Type to find</source>
+        <translation>Zum Suchen tippen</translation>
+    </message>
+    <message>
+        <source>Gadgets found</source>
+        <translation>Gefundene Gadgets</translation>
     </message>
 </context>
 </TS>

@@ -9,10 +9,14 @@
 #include "launcher/menus/ui/mainscreen.h"
 #include "launcher/planner/ui/plannerwindow.h"
 #include "launcher/planner/ui/planning.h"
+#include "launcher/programs/core/refill.h"
+#include "launcher/programs/ui/typetofind.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
+#include "launcher/shell/hotkey.h"
 #include "platform/core/apperror.h"
 #include "platform/core/commandline.h"
+#include "platform/core/globalhotkey.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/justone.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 // The name the single-instance lock is taken under: the executable's name without
@@ -66,7 +71,16 @@ void createWindowSet()
 {
     WindowSet &w = windowSet();
     guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
-    guarded([&] { w.MainForm.set(new TMainForm); });
+    guarded([&] {
+        auto *mainScreen = new TMainForm;
+        w.MainForm.set(mainScreen);
+        auto *finder = new TypeToFind(mainScreen);
+        QObject::connect(mainScreen, &TMainForm::findTyped, finder, &TypeToFind::type);
+        QObject::connect(finder, &TypeToFind::chosen, mainScreen,
+                         [mainScreen](const QString &menu, int n) {
+                             guarded([&] { mainScreen->activateFound(menu, n); }, mainScreen);
+                         });
+    });
     guarded([&] {
         w.Form2.set(new TForm2([] {
             if (TMainForm *screen = windowSet().MainForm.form())
@@ -105,8 +119,18 @@ int runWindows(QApplication &app)
     if (!JustOne321.isFirst() && JustOne321.activateFirst())
         return 0;
     setApplicationTitle(QStringLiteral("Quorvel Start"));
-    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
-    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
+    // Away from a program folder (a desktop menu, log-in), the user's own one is entered;
+    // the first time, it is laid out and the program menus filled from the desktop's
+    // programs. A portable folder is left as it is.
+    guarded([] {
+        const folderchoice::Places places = folderchoice::installedPlaces();
+        const bool firstInstalled =
+            !folderchoice::holdsStartMenu(places.working) && !QFileInfo::exists(places.data);
+        const QString folder = folderchoice::choose(places);
+        QDir::setCurrent(folder);
+        if (firstInstalled && folderchoice::holdsStartMenu(folder))
+            programrefill::fillFromDesktop(folder);
+    });
 
     SessionEnd sessionEnd;
     followSessionEnd(sessionEnd);
@@ -115,7 +139,10 @@ int runWindows(QApplication &app)
     if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
+        std::unique_ptr<GlobalHotKey> hotKey;
         windowSet().Form1.widget()->show();
+        // Taken once the box is up, so that start-up waits on no round trip to the server.
+        QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
         result = app.exec();
     }
     destroyWindowSet();
