@@ -1,7 +1,12 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/ui/alarmdialog.h"
+#include "launcher/alarm/ui/remindercall.h"
+#include "launcher/calendar/core/desktopnotice.h"
+#include "launcher/calendar/core/reminderschedule.h"
+#include "launcher/calendar/core/icscommand.h"
 #include "launcher/common/folderchoice.h"
+#include "launcher/common/programfolder.h"
 #include "launcher/common/windowset.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
@@ -25,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 // The name the single-instance lock is taken under: the executable's name without
@@ -59,6 +65,18 @@ void followSessionEnd(SessionEnd &end)
             guarded([box] { box->savePosition(); });
     });
 }
+// Reminders of the planner's entries ring as the alarm does, and show on the desktop
+// where it takes notifications.
+void ringReminders(const QList<Reminder> &due)
+{
+    QStringList lines;
+    for (const Reminder &r : due)
+        lines.append(r.user + QStringLiteral(": ") + r.text());
+    const QString text = lines.join(QLatin1Char('\n'));
+    desktopnotice::show(QCoreApplication::translate("TPlanning", "Planner"), text);
+    if (auto *box = static_cast<TForm1 *>(windowSet().Form1))
+        guarded([&] { reminderCall(*box->player(), text); });
+}
 }  // namespace
 
 void createWindowSet()
@@ -84,8 +102,26 @@ void destroyWindowSet()
     }
 }
 
+// --export-ics and --import-ics: the planner's calendar files, without a display.
+static int runCalendarCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    installTranslations(QStringLiteral("quorvelstart"));
+    const QStringList arguments = QCoreApplication::arguments();
+    QString folder;
+    try {
+        folder = folderchoice::choose(folderchoice::installedPlaces());
+    } catch (const AppError &e) {
+        icscommand::terminal().err(e.message() + QLatin1Char('.'));
+        return 1;
+    }
+    return icscommand::run(arguments, folder + QLatin1Char('/'), icscommand::terminal());
+}
+
 int runLauncher(int argc, char **argv)
 {
+    if (icscommand::asked(argc, argv))
+        return runCalendarCommand(argc, argv);
     const ProgramOptions options(
         QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
     if (options.answered(argc, argv))
@@ -119,6 +155,10 @@ int runLauncher(int argc, char **argv)
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
         windowSet().Form1->show();
+        ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
+        QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
+        // Reading the day files waits until the box is on the screen.
+        QTimer::singleShot(0, &reminders, &ReminderSchedule::start);
         result = app.exec();
     }
     destroyWindowSet();
