@@ -7,7 +7,6 @@
 #include "launcher/menus/core/clockcaption.h"
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "platform/ui/background.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/clocksource.h"
@@ -50,15 +49,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     fillBackground(this, QColor(192, 192, 192), Qt::black);
     createCaptionBar();
     createMenuArea();
-    showMenuSeam().set([this] { ShowMenu(); });
-    backToControlBoxSeam().set([this] { ColorSpeedButton57Click(); });  // as its close button
     guarded([this] { FormCreate(); }, this);
-}
-
-TMainForm::~TMainForm()
-{
-    showMenuSeam().set({});
-    backToControlBoxSeam().set({});
 }
 
 QPoint TMainForm::gadgetPlace(int n)
@@ -262,7 +253,7 @@ void TMainForm::GadgetKey(int n, int key)
     if (key == Qt::Key_F2)
         openEditor(n);
     else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-        ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+        activate(n);
     else
         gadgets_[neighbour(n, key) - 1]->setFocus(Qt::TabFocusReason);
 }
@@ -298,11 +289,24 @@ void TMainForm::closeEvent(QCloseEvent *e)
 void TMainForm::GadgetClick(int n)
 {
     if (editstate::editKeyFlag() == 0) {
-        ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+        activate(n);
         return;
     }
     editstate::editKeyFlag() = 0;
     openEditor(n);
+}
+
+// A plain click: a Run gadget makes way for the control box, as the close button does,
+// before its program starts; a Menu gadget's menu is drawn once loaded.
+void TMainForm::activate(int n)
+{
+    const GadgetActivation done = ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+    if (done.kind == GadgetActivation::RunProgram) {
+        ColorSpeedButton57Click();
+        runProgram(done.program);
+    } else if (done.kind == GadgetActivation::MenuLoaded) {
+        ShowMenu();
+    }
 }
 
 void TMainForm::openEditor(int n)

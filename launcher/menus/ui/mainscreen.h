@@ -13,7 +13,6 @@ class TMainForm : public QWidget {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
-    ~TMainForm() override;
 
     void ShowMenu();
 
@@ -41,6 +40,7 @@ private:
     void GadgetClick(int n);
     void GadgetKey(int n, int key);
     void describeGadget(int n);
+    void activate(int n);
     void openEditor(int n);
     void ColorSpeedButton57Click();
     void Timer1Timer();

@@ -259,14 +259,19 @@ TEST_F(MainScreen, RunGadgetStepsBackToTheControlBox)
     auto screen = startWith(MenuFixture()
                                 .set(1, MenuTable::StartMode, "Run")
                                 .set(1, MenuTable::FilesPath, program.toUtf8()));
-    const SeamOverride starter(processstarter::seam(),
-                               [](const QString &, const QString &) { return true; });
-    const QString savedCwd = QDir::currentPath();
     QWidget box;
+    // The box is up and the main screen gone before the program starts.
+    bool steppedBackFirst = false;
+    const SeamOverride starter(processstarter::seam(), [&](const QString &, const QString &) {
+        steppedBackFirst = box.isVisible() && !screen->isVisible();
+        return true;
+    });
+    const QString savedCwd = QDir::currentPath();
     windowSet().Form1 = &box;
     screen->show();
     QTest::mouseClick(screen->gadget(1), Qt::LeftButton);
     QDir::setCurrent(savedCwd);
+    EXPECT_TRUE(steppedBackFirst);
     EXPECT_TRUE(box.isVisible());
     EXPECT_FALSE(screen->isVisible());
 }
