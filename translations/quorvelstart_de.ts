@@ -240,6 +240,33 @@
     </message>
 </context>
 <context>
+    <name>ReminderDialog</name>
+    <message>
+        <source>Reminders of %1</source>
+        <translation>Erinnerungen von %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ring today's entries at their hour</source>
+        <translation>&amp;Heutige Einträge zu ihrer Stunde melden</translation>
+    </message>
+    <message>
+        <source>Ring today's entries</source>
+        <translation>Heutige Einträge melden</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Minutes before the hour</source>
+        <translation>Minuten vor der Stunde</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes before the hour:</source>
+        <translation>&amp;Minuten vor der Stunde:</translation>
+    </message>
+</context>
+<context>
     <name>TAlarm1</name>
     <message>
         <source>Quorvel Start Alarm Call.</source>
@@ -701,6 +728,10 @@
         <source>Invalid argument to date encode</source>
         <translation>Ungültiges Argument für die Datumskodierung</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
 </context>
 <context>
     <name>TUpDown</name>
@@ -711,6 +742,134 @@
     <message>
         <source>Down</source>
         <translation>ab</translation>
+    </message>
+</context>
+<context>
+    <name>icscommand</name>
+    <message>
+        <source>Password for %1: </source>
+        <translation>Kennwort für %1: </translation>
+    </message>
+    <message>
+        <source>Usage: QuorvelStart --export-ics USER FILE | --import-ics USER FILE</source>
+        <translation>Aufruf: QuorvelStart --export-ics BENUTZER DATEI | --import-ics BENUTZER DATEI</translation>
+    </message>
+    <message>
+        <source>The planner has no user %1 in %2.</source>
+        <translation>Der Planer kennt keinen Benutzer %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Bad Password ! Nothing was changed.</source>
+        <translation>Falsches Kennwort! Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Entries written to %1: %2.</source>
+        <translation>In %1 geschriebene Einträge: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>icsfiles</name>
+    <message>
+        <source>%1 is too large for a calendar of the planner (more than %2 MB)</source>
+        <translation>%1 ist zu groß für einen Kalender des Planers (mehr als %2 MB)</translation>
+    </message>
+    <message>
+        <source>Calendar items read: %1. Entries added: %2, updated: %3, already there: %4.</source>
+        <translation>Gelesene Kalendereinträge: %1. Einträge hinzugefügt: %2, aktualisiert: %3, schon vorhanden: %4.</translation>
+    </message>
+    <message>
+        <source>Put beside other text in their cell: %1.</source>
+        <translation>Neben anderen Text in ihre Zelle gesetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Not placed: %1</source>
+        <translation>Nicht eingetragen: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>icsimport</name>
+    <message>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>it has no text</source>
+        <translation>er hat keinen Text</translation>
+    </message>
+    <message>
+        <source>it is cancelled</source>
+        <translation>er ist abgesagt</translation>
+    </message>
+    <message>
+        <source>it has no start time</source>
+        <translation>er hat keine Anfangszeit</translation>
+    </message>
+    <message>
+        <source>it lasts all day</source>
+        <translation>er dauert den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>it repeats more often than hourly</source>
+        <translation>er wiederholt sich öfter als stündlich</translation>
+    </message>
+    <message>
+        <source>it starts outside the planner's hours (8h to 19h)</source>
+        <translation>er beginnt außerhalb der Stunden des Planers (8 bis 19 Uhr)</translation>
+    </message>
+    <message>
+        <source>the planner keeps no days before 1980 or after 2099</source>
+        <translation>der Planer führt keine Tage vor 1980 oder nach 2099</translation>
+    </message>
+    <message>
+        <source>The file holds no iCalendar data</source>
+        <translation>Die Datei enthält keine iCalendar-Daten</translation>
+    </message>
+</context>
+<context>
+    <name>usernodemenu</name>
+    <message>
+        <source>iCalendar (*.ics)|*.ics</source>
+        <translation>iCalendar (*.ics)|*.ics</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Export to iCalendar</source>
+        <translation>Nach iCalendar exportieren</translation>
+    </message>
+    <message>
+        <source>Entries written to %1: %2.</source>
+        <translation>In %1 geschriebene Einträge: %2.</translation>
+    </message>
+    <message>
+        <source>Import from iCalendar</source>
+        <translation>Aus iCalendar importieren</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>&amp;Export to iCalendar...</source>
+        <translation>Nach iCalendar &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import from iCalendar...</source>
+        <translation>Aus iCalendar &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Reminders...</source>
+        <translation>&amp;Erinnerungen...</translation>
     </message>
 </context>
 </TS>
