@@ -40,12 +40,14 @@ void append(QByteArray &out, icalcomponent *c)
 }
 }  // namespace
 
-IcalComponentPtr component(const PlannerEntry &e, const QString &user, const QDateTime &stamp)
+IcalComponentPtr component(const PlannerEntry &e, const QString &user, const QDateTime &stamp,
+                           const QByteArray &givenUid)
 {
     const bool todo = e.column == 2 || e.column == 3;
     IcalComponentPtr c(icalcomponent_new(todo ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT));
     icalcomponent *p = c.get();
-    const QByteArray uid = entryuid::make(user, e.dayKeyText, e.column, e.row);
+    const QByteArray uid = givenUid.isEmpty() ? entryuid::make(user, e.dayKeyText, e.column, e.row)
+                                              : givenUid;
     icalcomponent_add_property(p, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(p, icalproperty_new_dtstamp(utc(stamp)));
     icalcomponent_add_property(p, icalproperty_new_dtstart(floating(e.date, e.hour())));
@@ -73,10 +75,11 @@ IcalComponentPtr component(const PlannerEntry &e, const QString &user, const QDa
     return c;
 }
 
-QByteArray calendarOf(const PlannerEntry &entry, const QString &user, const QDateTime &stamp)
+QByteArray calendarOf(const PlannerEntry &entry, const QString &user, const QDateTime &stamp,
+                      const QByteArray &uid)
 {
     IcalComponentPtr cal = emptyCalendar();
-    icalcomponent_add_component(cal.get(), component(entry, user, stamp).release());
+    icalcomponent_add_component(cal.get(), component(entry, user, stamp, uid).release());
     QByteArray out;
     append(out, cal.get());
     return out;

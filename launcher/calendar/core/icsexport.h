@@ -18,10 +18,13 @@
 namespace icsexport {
 inline constexpr char kDoneProperty[] = "X-QUORVEL-COMPLETED";
 
-// The event or to-do of one entry; stamp is its DTSTAMP.
-IcalComponentPtr component(const PlannerEntry &entry, const QString &user, const QDateTime &stamp);
+// The event or to-do of one entry; stamp is its DTSTAMP. The UID is the entry's own
+// unless one is given (an event that came from another program keeps its UID).
+IcalComponentPtr component(const PlannerEntry &entry, const QString &user, const QDateTime &stamp,
+                           const QByteArray &uid = {});
 // A whole calendar of one entry, as a CalDAV server keeps each event.
-QByteArray calendarOf(const PlannerEntry &entry, const QString &user, const QDateTime &stamp);
+QByteArray calendarOf(const PlannerEntry &entry, const QString &user, const QDateTime &stamp,
+                      const QByteArray &uid = {});
 
 struct Result {
     QByteArray ics;

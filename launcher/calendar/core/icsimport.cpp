@@ -146,7 +146,8 @@ private:
             return skip(text, at, QCoreApplication::translate("icsimport", "it has no start time"));
         if (start.is_date)
             return skip(text, at, QCoreApplication::translate("icsimport", "it lasts all day"));
-        Item item{text, columnOf(c), isDone(c), entryuid::parse(user_, icalcomponent_get_uid(c))};
+        const char *uid = icalcomponent_get_uid(c);
+        Item item{text, columnOf(c), isDone(c), entryuid::parse(user_, uid), QByteArray(uid)};
         if (!repeats(c) || !icaltime_is_null_time(icalcomponent_get_recurrenceid(c)))
             return place(item, at);
         if (repeatsTooOften(c))
@@ -161,6 +162,7 @@ private:
         int column;
         bool done;
         std::optional<entryuid::Slot> own;
+        QByteArray uid;
     };
 
     void expand(icalcomponent *c, const Item &item, bool floating)
@@ -205,7 +207,7 @@ private:
         e.row = row;
         e.text = item.text;
         e.done = item.done;
-        result.placements.append({e, item.own});
+        result.placements.append({e, item.uid, item.own});
     }
 
     QString user_;

@@ -17,6 +17,7 @@
 namespace icsimport {
 struct Placement {
     PlannerEntry entry;
+    QByteArray uid;
     // The cell the event came from, when it is one this user's planner wrote.
     std::optional<entryuid::Slot> ownSlot;
 };
