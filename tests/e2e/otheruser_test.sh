@@ -47,7 +47,6 @@ squat() {
 # note_shows TEXT: the active note's first line is TEXT.
 note_shows() {
     xdotool key ctrl+Home shift+End ctrl+c
-    sleep 0.2
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
@@ -109,7 +108,7 @@ pass "without a runtime folder Jotterly starts and a second start hands its file
 launch "$PROG" QuorvelStart
 LAUNCHER_PID=$LAST_PID
 BOX=$(wait_window "Quorvel StratControl Box") || fail "without a runtime folder the launcher did not start"
-sleep 0.5
+retry 5 managed "$BOX" || fail "the window manager did not take the control box"
 raises_box
 pass "without a runtime folder the launcher starts and a second start brings its box forward"
 end_programs

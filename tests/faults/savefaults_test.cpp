@@ -156,6 +156,26 @@ TEST(SaveModes, FollowTheAskedTheOldOrTheUmask)
     EXPECT_EQ(folder.read(QStringLiteral("fresh")), QByteArray("z"));
 }
 
+// What each writer makes of a new file: the planner's files and the box's place are the
+// user's alone whatever the umask; menus and notes follow it.
+TEST(SaveModes, PrivateFilesAreTheOwnersAloneWhateverTheUmask)
+{
+    const QStringList ownerOnly{QStringLiteral("Tarn.tpl"), QStringLiteral("Tarn077.usr"),
+                                QStringLiteral("quorvel-prefs.ini")};
+    const mode_t before = umask(0);
+    for (const Writer &w : allWriters()) {
+        SCOPED_TRACE(w.name);
+        ScratchFolder folder;
+        const QString path = folder.file(QString::fromLatin1(w.name));
+        EXPECT_EQ(attempt(w, path), QString());
+        struct stat st {};
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777,
+                  ownerOnly.contains(QString::fromLatin1(w.name)) ? 0600u : 0666u);
+    }
+    umask(before);
+}
+
 // Links in a file's place. A save writes through a link only where the link and the
 // file it names are the user's own; another user's link (planted in a folder both may
 // write) or a link to another user's file is refused with the writer's error, and

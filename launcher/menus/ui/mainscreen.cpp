@@ -19,10 +19,11 @@
 #include "platform/ui/keyboard.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/screen.h"
+#include "platform/core/secondtimer.h"
+#include "platform/ui/whileshown.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -86,10 +87,11 @@ void TMainForm::createCaptionBar()
     connect(ColorSpeedButton57, &QAbstractButton::clicked, this,
             guard(this, [this] { ColorSpeedButton57Click(); }));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, guard(this, [this] { Timer1Timer(); }));
-    Timer1->start();
+    // The caption clock runs while the main screen is shown, from its first second on.
+    Timer1 = new SecondTimer(this);
+    const auto tick = guard(this, [this] { Timer1Timer(); });
+    connect(Timer1, &SecondTimer::timeout, this, tick);
+    runWhileShown(this, Timer1, tick);
 }
 
 void TMainForm::createMenuArea()

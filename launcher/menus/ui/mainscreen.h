@@ -6,7 +6,7 @@
 
 class QFrame;
 class QLabel;
-class QTimer;
+class SecondTimer;
 class TColorSpeedButton;
 
 class TMainForm : public QWidget {
@@ -51,5 +51,5 @@ private:
     QFrame *Panel5 = nullptr;
     std::array<TColorSpeedButton *, 56> gadgets_{};
     std::array<QLabel *, 4> titles_{};
-    QTimer *Timer1 = nullptr;
+    SecondTimer *Timer1 = nullptr;
 };
