@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>DavHttp</name>
+    <message>
+        <source>The server sent more than %1 MB</source>
+        <translation>Der Server hat mehr als %1 MB geschickt</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -264,6 +275,68 @@
     <message>
         <source>&amp;Minutes before the hour:</source>
         <translation>&amp;Minuten vor der Stunde:</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDialog</name>
+    <message>
+        <source>Calendar of %1</source>
+        <translation>Kalender von %1</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronise this planner with the calendar</source>
+        <translation>Diesen Planer mit dem Kalender &amp;abgleichen</translation>
+    </message>
+    <message>
+        <source>Synchronise with the calendar</source>
+        <translation>Mit dem Kalender abgleichen</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>Kalenderadresse</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;address:</source>
+        <translation>Kalender&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>A&amp;ccount:</source>
+        <translation>&amp;Konto:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>K&amp;ennwort:</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted: your password and plans would cross the network readable by anyone on the way. Use it anyway?</source>
+        <translation>%1 ist nicht verschlüsselt: Kennwort und Pläne gingen für jeden auf dem Weg lesbar durchs Netz. Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the secret store: %1</source>
+        <translation>Das Kennwort konnte nicht im Schlüsselbund abgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRunner</name>
+    <message>
+        <source>%1 would send the password unencrypted; it is used only once you agree</source>
+        <translation>%1 würde das Kennwort unverschlüsselt senden; es wird erst nach Ihrer Zustimmung verwendet</translation>
+    </message>
+    <message>
+        <source>No password in the secret store: %1</source>
+        <translation>Kein Kennwort im Schlüsselbund: %1</translation>
     </message>
 </context>
 <context>
@@ -745,6 +818,33 @@
     </message>
 </context>
 <context>
+    <name>caldavsync</name>
+    <message>
+        <source>The calendar server answered %1</source>
+        <translation>Der Kalenderserver antwortete %1</translation>
+    </message>
+    <message>
+        <source>The calendar server's answer could not be read</source>
+        <translation>Die Antwort des Kalenderservers war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>repeating events are not synchronised</source>
+        <translation>wiederkehrende Termine werden nicht abgeglichen</translation>
+    </message>
+    <message>
+        <source>The planner could not be synchronised: %1. Its changes wait for the next time.</source>
+        <translation>Der Planer konnte nicht abgeglichen werden: %1. Seine Änderungen warten auf das nächste Mal.</translation>
+    </message>
+    <message>
+        <source>Synchronised: %1 received, %2 sent, %3 removed.</source>
+        <translation>Abgeglichen: %1 empfangen, %2 gesendet, %3 entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 entries were changed on both sides: each cell keeps the server's text with yours beside it.</source>
+        <translation>%1 Einträge wurden auf beiden Seiten geändert: Jede Zelle behält den Text des Servers mit Ihrem daneben.</translation>
+    </message>
+</context>
+<context>
     <name>icscommand</name>
     <message>
         <source>Password for %1: </source>
@@ -870,6 +970,10 @@
     <message>
         <source>&amp;Reminders...</source>
         <translation>&amp;Erinnerungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar synchronisation...</source>
+        <translation>&amp;Kalenderabgleich...</translation>
     </message>
 </context>
 </TS>

@@ -7,8 +7,8 @@
 #include <QString>
 
 namespace icsfiles {
-// Larger files are refused before they are read.
-inline constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+// Larger files are refused before they are read (20 years of full days make 75 MB).
+inline constexpr qint64 kMaxImportBytes = 256 * 1024 * 1024;
 
 struct ExportReport {
     int written = 0;
