@@ -58,7 +58,7 @@ private:
     void setBoxWidth(int width);
     void showWindow(QWidget *w);
     // Alarm, Screen Blanker, Main Screen and Planner: collapse, then show the window.
-    void collapseAndShow(QWidget *WindowSet::*window);
+    void collapseAndShow(QWidget *window);
     void QuorvelAlarm1Alarm();
 
     QFrame *Panel1 = nullptr;

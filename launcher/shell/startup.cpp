@@ -7,7 +7,7 @@
 #include "launcher/calendar/core/icscommand.h"
 #include "launcher/common/folderchoice.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
 #include "launcher/extras/ui/screenblanker.h"
@@ -48,7 +48,7 @@ QString lockName()
 void followSessionEnd(SessionEnd &end)
 {
     QObject::connect(&end, &SessionEnd::endRequested, [] {
-        if (auto *box = static_cast<TForm1 *>(windowSet().Form1)) {
+        if (auto *box = windowSet().Form1.form()) {
             try {
                 box->savePosition();
             } catch (const AppError &e) {
@@ -59,9 +59,9 @@ void followSessionEnd(SessionEnd &end)
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
         const WindowSet &w = windowSet();
-        if (auto *planner = static_cast<TMainFormer *>(w.MainFormer))
+        if (auto *planner = w.MainFormer.form())
             guarded([planner] { planner->Planning1->SaveDay(); });
-        if (auto *box = static_cast<TForm1 *>(w.Form1))
+        if (auto *box = w.Form1.form())
             guarded([box] { box->savePosition(); });
     });
 }
@@ -74,7 +74,7 @@ void ringReminders(const QList<Reminder> &due)
         lines.append(r.user + QStringLiteral(": ") + r.text());
     const QString text = lines.join(QLatin1Char('\n'));
     desktopnotice::show(QCoreApplication::translate("TPlanning", "Planner"), text);
-    if (auto *box = static_cast<TForm1 *>(windowSet().Form1))
+    if (auto *box = windowSet().Form1.form())
         guarded([&] { reminderCall(*box->player(), text); });
 }
 }  // namespace
@@ -82,29 +82,35 @@ void ringReminders(const QList<Reminder> &due)
 void createWindowSet()
 {
     WindowSet &w = windowSet();
-    guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
-    guarded([&] { w.MainForm = new TMainForm; });
+    guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
+    guarded([&] { w.MainForm.set(new TMainForm); });
     guarded([&] {
-        w.Form2 = new TForm2([&w] {
-            if (auto *screen = static_cast<TMainForm *>(w.MainForm))
+        w.Form2.set(new TForm2([] {
+            if (TMainForm *screen = windowSet().MainForm.form())
                 screen->ShowMenu();
-        });
+        }));
     });
-    guarded([&] { w.MainFormer = new TMainFormer; });
-    guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
-    guarded([&] { w.Form3 = new TForm3; });
-    guarded([&] { w.Form4 = new TForm4; });
+    guarded([&] { w.MainFormer.set(new TMainFormer); });
+    guarded([&] { w.Alarm1.set(new TAlarm1(w.Form1.form()->alarmTimer())); });
+    guarded([&] { w.Form3.set(new TForm3); });
+    guarded([&] { w.Form4.set(new TForm4); });
 }
 
 void destroyWindowSet()
 {
     WindowSet &w = windowSet();
+    const auto destroy = [](auto &window) {
+        delete window.widget();
+        window = {};
+    };
     // The planner goes first of all so that it saves its day while the rest still stands.
-    for (QWidget **p :
-         {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
-        delete *p;
-        *p = nullptr;
-    }
+    destroy(w.MainFormer);
+    destroy(w.Form4);
+    destroy(w.Form3);
+    destroy(w.Alarm1);
+    destroy(w.Form2);
+    destroy(w.MainForm);
+    destroy(w.Form1);
 }
 
 // --export-ics and --import-ics: the planner's calendar files, without a display.
@@ -155,10 +161,10 @@ int runLauncher(int argc, char **argv)
     followSessionEnd(sessionEnd);
     createWindowSet();
     int result = 0;
-    if (!programEndRequested() && windowSet().Form1) {
+    if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
-        windowSet().Form1->show();
+        windowSet().Form1.widget()->show();
         ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
         QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
         // Reading the day files waits until the box is on the screen.
