@@ -1,7 +1,12 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/ui/alarmdialog.h"
+#include "launcher/alarm/ui/remindercall.h"
+#include "launcher/calendar/core/desktopnotice.h"
+#include "launcher/calendar/core/reminderschedule.h"
+#include "launcher/calendar/core/icscommand.h"
 #include "launcher/common/folderchoice.h"
+#include "launcher/common/programfolder.h"
 #include "launcher/common/programstate.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
@@ -64,6 +69,18 @@ void followSessionEnd(SessionEnd &end)
         if (auto *box = w.Form1.form())
             guarded([box] { box->savePosition(); });
     });
+}
+// Reminders of the planner's entries ring as the alarm does, and show on the desktop
+// where it takes notifications.
+void ringReminders(const QList<Reminder> &due)
+{
+    QStringList lines;
+    for (const Reminder &r : due)
+        lines.append(r.user + QStringLiteral(": ") + r.text());
+    const QString text = lines.join(QLatin1Char('\n'));
+    desktopnotice::show(QCoreApplication::translate("TPlanning", "Planner"), text);
+    if (auto *box = windowSet().Form1.form())
+        guarded([&] { reminderCall(*box->player(), text); });
 }
 }  // namespace
 
@@ -141,6 +158,10 @@ int runWindows(QApplication &app)
                          [] { bringFrontWindowForward(windowSet()); });
         std::unique_ptr<GlobalHotKey> hotKey;
         windowSet().Form1.widget()->show();
+        ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
+        QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
+        // Reading the day files waits until the box is on the screen.
+        QTimer::singleShot(0, &reminders, &ReminderSchedule::start);
         // Taken once the box is up, so that start-up waits on no round trip to the server.
         QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
         result = app.exec();
@@ -150,8 +171,26 @@ int runWindows(QApplication &app)
 }
 }  // namespace
 
+// --export-ics and --import-ics: the planner's calendar files, without a display.
+static int runCalendarCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    installTranslations(QStringLiteral("quorvelstart"));
+    const QStringList arguments = QCoreApplication::arguments();
+    QString folder;
+    try {
+        folder = folderchoice::choose(folderchoice::installedPlaces());
+    } catch (const AppError &e) {
+        icscommand::terminal().err(e.message() + QLatin1Char('.'));
+        return 1;
+    }
+    return icscommand::run(arguments, folder + QLatin1Char('/'), icscommand::terminal());
+}
+
 int runLauncher(int argc, char **argv)
 {
+    if (icscommand::asked(argc, argv))
+        return runCalendarCommand(argc, argv);
     const ProgramOptions options(
         QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
     if (options.answered(argc, argv))
