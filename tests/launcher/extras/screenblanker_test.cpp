@@ -4,7 +4,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {

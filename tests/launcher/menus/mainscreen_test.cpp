@@ -19,7 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {

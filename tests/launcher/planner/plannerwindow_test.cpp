@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QTreeView>
 #include <memory>
 

@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
