@@ -47,7 +47,7 @@ TForm1::TForm1(const QString &positionFile, QWidget *parent)
     PlayWav1 = new TPlayWav(this);
 
     // The stored place is read while the box is built, before the start steps.
-    Position1->restore(this, screeninfo::size());
+    Position1->restore(this, screeninfo::size(), screeninfo::areas());
     guarded([this] { FormCreate(); }, this);
 }
 

@@ -166,6 +166,16 @@ TEST_F(ControlBox, PlaceIsCentredFirstAndStoredOnlyByExit)
     EXPECT_FALSE(again.expanded());
 }
 
+TEST_F(ControlBox, PlaceOffEveryScreenComesBackWhollyOnItAndTheFileStaysAsWritten)
+{
+    const QByteArray written("[Values]\r\nLeft=5000\r\nTop=4000\r\n");
+    dir.write(QStringLiteral("quorvel-prefs.ini"), written);
+    TForm1 box(prefs());
+    EXPECT_EQ(box.pos(), QPoint(1024 - 130, 768 - 67));
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(box.frameGeometry()));
+    EXPECT_EQ(dir.read(QStringLiteral("quorvel-prefs.ini")), written);
+}
+
 TEST_F(ControlBox, ExitTellsWhenThePlaceCannotBeStored)
 {
     // The position file's folder cannot be made: a file stands in its way.
