@@ -9,13 +9,13 @@
 #include "launcher/planner/ui/splitter.h"
 #include "platform/core/apperror.h"
 #include "platform/ui/calendar.h"
+#include "platform/ui/centring.h"
 #include "platform/core/clocksource.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keyboard.h"
-#include "platform/core/screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +71,7 @@ TMainFormer::TMainFormer(QWidget *parent)
     setWindowTitle(tr("Planner"));
     setFixedSize(582, 434);
     setFont(msSansSerif(8, false));
+    centring_ = new Centring(this);
 }
 
 void TMainFormer::createControls()
@@ -219,7 +220,7 @@ void TMainFormer::showEvent(QShowEvent *e)
     qApp->installEventFilter(this);
     if (e->spontaneous())
         return;
-    move(screeninfo::centred(frameGeometry().size()));
+    centring_->centre();
     guarded([this] { FormShow(); }, this);
 }
 
