@@ -11,7 +11,6 @@
 #include "launcher/planner/ui/planning.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
-#include "platform/core/apperror.h"
 #include "platform/core/commandline.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -35,28 +34,24 @@ QString lockName()
     return base.left(1) + base.mid(1).toLower();
 }
 
-// A signal ending the session ends the launcher as "Exit" does: the box's place is
-// stored, and the planner saves its shown day as the windows go. Nobody may be there to
-// close an error box, so a place that could not be stored is told on the error output.
-// The session manager's request to save stores both at once, and the launcher goes on.
+bool &endedBySignal()
+{
+    static bool bySignal = false;
+    return bySignal;
+}
+
+// A signal ending the session ends the launcher; the planner's shown day is saved on the
+// way out (endWindowSet), and the box's place is left as it was stored by Exit. The
+// session manager's request to save saves the day at once, and the launcher goes on.
 void followSessionEnd(SessionEnd &end)
 {
     QObject::connect(&end, &SessionEnd::endRequested, [] {
-        if (auto *box = static_cast<TForm1 *>(windowSet().Form1)) {
-            try {
-                box->savePosition();
-            } catch (const AppError &e) {
-                qWarning("%s.", qPrintable(e.message()));
-            }
-        }
+        endedBySignal() = true;
         endProgram();
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
-        const WindowSet &w = windowSet();
-        if (auto *planner = static_cast<TMainFormer *>(w.MainFormer))
+        if (auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer))
             guarded([planner] { planner->Planning1->SaveDay(); });
-        if (auto *box = static_cast<TForm1 *>(w.Form1))
-            guarded([box] { box->savePosition(); });
     });
 }
 }  // namespace
@@ -73,10 +68,18 @@ void createWindowSet()
     guarded([&] { w.Form4 = new TForm4; });
 }
 
+void endWindowSet(bool bySignal)
+{
+    // Nobody may be left to answer a box at a session's end: a failure goes to the error
+    // output and the end goes on.
+    if (auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer))
+        planner->Planning1->End(bySignal ? TPlanning::EndReport::ErrorOutput
+                                         : TPlanning::EndReport::Box);
+}
+
 void destroyWindowSet()
 {
     WindowSet &w = windowSet();
-    // The planner goes first of all so that it saves its day while the rest still stands.
     for (QWidget **p :
          {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
         delete *p;
@@ -120,6 +123,7 @@ int runLauncher(int argc, char **argv)
                          [] { bringFrontWindowForward(windowSet()); });
         windowSet().Form1->show();
         result = app.exec();
+        endWindowSet(endedBySignal());
     }
     destroyWindowSet();
     return result;

@@ -81,13 +81,17 @@ TPlanning::TPlanning(QWidget *owner, const QString &folder, QDate today)
     setRowList(defaultRowTitles());
 }
 
-TPlanning::~TPlanning()
+TPlanning::~TPlanning() = default;
+
+void TPlanning::End(EndReport report)
 {
-    // The day on show is saved when the planner goes away at the end of the program.
     try {
         SaveDay();
     } catch (const AppError &e) {
-        showErrorBox(nullptr, e.message());
+        if (report == EndReport::Box)
+            showErrorBox(nullptr, e.message());
+        else
+            qWarning("%s.", qPrintable(e.message()));
     }
 }
 

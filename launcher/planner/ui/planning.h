@@ -29,7 +29,13 @@ public:
     // Path is the folder followed by a separator; the grid date is the day given.
     explicit TPlanning(QWidget *owner = nullptr, const QString &folder = QDir::currentPath(),
                        QDate today = clocksource::now().date());
-    ~TPlanning() override;  // saves the shown day
+    ~TPlanning() override;
+
+    // Where a failure of the end step is told: the error box, or the error output when
+    // nobody may be there to close a box (the session is ending).
+    enum class EndReport { Box, ErrorOutput };
+    // The end of the program, before any window goes: the day on show is saved.
+    void End(EndReport report);
 
     int Year() const { return date_.year(); }
     int Month() const { return date_.month(); }
