@@ -15,6 +15,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/justone.h"
+#include "platform/ui/keyboard.h"
 #include "platform/core/programicon.h"
 #include "platform/ui/qtdialogs.h"
 #include "platform/ui/sessionend.h"
@@ -102,6 +103,7 @@ int runLauncher(int argc, char **argv)
     QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
     installQtDialogs();
+    followKeyboardUse();
     installTranslations(QStringLiteral("quorvelstart"));
 
     TJustOne32 JustOne321(lockName());

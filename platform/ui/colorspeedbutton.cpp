@@ -155,7 +155,7 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
         p.setPen(isEnabled() ? fontColor() : palette().color(QPalette::Disabled, QPalette::Text));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }
-    if (hasFocus())
+    if (showsFocusFrame(this))
         drawFocusFrame(p, rect().adjusted(2, 2, -2, -2), face_);
 }
 
