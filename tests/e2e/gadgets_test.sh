@@ -112,3 +112,19 @@ crop_gadget 3 "$E2E_TMP/after.png"
 changed=$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/after.png" null: 2>&1 || true)
 [ "${changed%% *}" != 0 ] || fail "gadget 3 looks the same on the main screen"
 pass "Save/Close writes the changed name to the menu file and the main screen"
+
+# Space held on the focused gadget 1 (a Run gadget) while gadget 3 is clicked: the click
+# edits gadget 3, and letting Space go starts nothing.
+rm -f "$dir/other tools/record-cwd.log"
+open_main_screen
+retry 5 active_is "$MAIN" || fail "the main screen did not take the focus"
+xdotool keydown space
+click_gadget 3
+xdotool keyup space
+EDITOR=$(wait_window "Quorvel Start Editor\\.") || fail "a click with Space held did not open the editor"
+visible_window " Quorvel Start.*" >/dev/null || fail "Space held while clicking closed the main screen"
+xdotool windowactivate --sync "$EDITOR"
+xdotool key Escape
+wait_gone "Quorvel Start Editor\\." || fail "Escape did not close the editor"
+[ ! -e "$dir/other tools/record-cwd.log" ] || fail "Space held while clicking started gadget 1"
+pass "a click with Space held edits; letting Space go does not start the focused gadget"
