@@ -1,6 +1,7 @@
 #include "platform/ui/qtdialogs.h"
 
 #include "platform/ui/fontdialog.h"
+#include "platform/ui/nameonlyicons.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -98,6 +99,10 @@ static std::optional<QString> runFileDialog(QWidget *parent, const FileDialogReq
 {
     const GiveBackFocus back(parent);
     QFileDialog dialog(parent, req.title, req.folder, toQtFilter(req.filter));
+    // Nothing the chooser lists or is typed into it is opened on the GUI thread.
+    NameOnlyIcons icons;
+    dialog.setIconProvider(&icons);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(req.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave)
