@@ -51,7 +51,8 @@ void followSessionEnd(SessionEnd &end)
         endProgram();
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
-        if (auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer))
+        auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer);
+        if (planner && planner->Planning1)
             guarded([planner] { planner->Planning1->SaveDay(); });
     });
 }
@@ -73,7 +74,9 @@ void endWindowSet(bool bySignal)
 {
     // Nobody may be left to answer a box at a session's end: a failure goes to the error
     // output and the end goes on.
-    if (auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer))
+    // A planner never shown has built no grid, and has no day to save.
+    auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer);
+    if (planner && planner->Planning1)
         planner->Planning1->End(bySignal ? TPlanning::EndReport::ErrorOutput
                                          : TPlanning::EndReport::Box);
 }
