@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 share=$prefix/share
 desktop-file-validate "$share"/applications/*.desktop "$share"/doc/quorvelstart/examples/*.desktop \
     || fail "desktop entries"
-grep -qx 'MimeType=text/rtf;text/plain;' "$share/applications/org.quorvel.Jotterly.desktop" \
+grep -qx 'MimeType=text/rtf;application/rtf;text/plain;' "$share/applications/org.quorvel.Jotterly.desktop" \
     || fail "Jotterly's entry names no rich or plain text"
 grep -q '^Exec=Jotterly %F$' "$share/applications/org.quorvel.Jotterly.desktop" \
     || fail "Jotterly's entry takes no files"
