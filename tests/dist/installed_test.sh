@@ -44,12 +44,15 @@ done
 echo "ok: icons of every size"
 
 for page in QuorvelStart Jotterly; do
-    head -n 1 "$share/man/man1/$page.1" | grep -q "^\.TH ${page^^} 1 " || fail "man page $page(1)"
+    gzip -dc "$share/man/man1/$page.1.gz" | head -n 1 | grep -q "^\.TH ${page^^} 1 " ||
+        fail "man page $page(1)"
 done
 [ -x "$prefix/bin/QuorvelStart" ] && [ -x "$prefix/bin/Jotterly" ] || fail "programs not installed"
 [ -n "$(find "$prefix" -name libqs_sound.so -path '*/quorvelstart/*')" ] || fail "no sound module"
 [ -f "$share/quorvelstart/sample/ConFigs/Main.ini" ] || fail "no sample"
-echo "ok: man pages, programs, sound module and sample in place"
+gzip -dc "$share/doc/quorvelstart/changelog.gz" | head -n 1 | grep -q '^quorvelstart (' ||
+    fail "no changelog"
+echo "ok: man pages, changelog, programs, sound module and sample in place"
 
 # Help and version come without a display.
 for prog in QuorvelStart Jotterly; do
