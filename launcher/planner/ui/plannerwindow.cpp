@@ -127,6 +127,7 @@ void TMainFormer::createButtons()
     ColorSpeedButton1->setGeometry(415, 216, 25, 25);
     ColorSpeedButton1->setGlyph(plannerpictures::clearDay());
     ColorSpeedButton1->setHint(tr("Clear day Entries"));
+    ColorSpeedButton1->setFocusPolicy(Qt::TabFocus);  // reached by Tab like the buttons beside it
     SpeedButton3 = speedButton(this, QRect(440, 216, 25, 25), plannerpictures::refresh());
     SpeedButton3->setToolTip(tr("Refresh"));
     SpeedButton3->setAccessibleName(SpeedButton3->toolTip());
@@ -257,6 +258,7 @@ void TMainFormer::FormShow()
 {
     if (QWidget *box = windowSet().Form1)
         box->hide();
+    Edit1->setFocus();  // each showing starts at the User box, as the first did
 }
 
 void TMainFormer::FormClose()

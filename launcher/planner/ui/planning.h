@@ -84,8 +84,14 @@ public:
     virtual void FillList(const QString &dateText);
     virtual void ToggleDone();
 
+    // The keyboard leaves the grid for the window's next (or previous) control, with
+    // what was typed into the current cell taken first.
+    void leave(bool forward);
+
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void setupGrid();
