@@ -107,12 +107,16 @@ void TMainFormer::createCalendarPanel()
 
 void TMainFormer::createLogin()
 {
+    // The labels end at their boxes and take the room left of them that a longer word
+    // needs ("Kennwort"), up to the grid.
     User = new QLabel(tr("User"), this);
-    User->move(408, 160);
+    User->setGeometry(380, 160, 56, User->height());
+    User->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(440, 152, 129, 21);
     Pass = new QLabel(tr("Pass"), this);
-    Pass->move(408, 184);
+    Pass->setGeometry(380, 184, 56, Pass->height());
+    Pass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(440, 184, 129, 21);
     Edit2->setEchoMode(QLineEdit::Password);

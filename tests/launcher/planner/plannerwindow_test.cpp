@@ -434,6 +434,15 @@ TEST_F(PlannerWindowTest, CalendarListAndCellEditorFitInEnglishAndGerman)
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
         EXPECT_EQ(header->sortIndicatorSection(), 0);
 
+        // The login labels end before their boxes, with room for the German words.
+        const QFontMetrics labelFm(planner.Pass->font());
+        for (QLabel *label : {planner.User, planner.Pass}) {
+            EXPECT_LT(label->geometry().right(), planner.Edit1->geometry().left());
+            EXPECT_GT(label->geometry().left(), planner.Planning1->geometry().right());
+            EXPECT_GE(label->contentsRect().width(),
+                      labelFm.horizontalAdvance(QStringLiteral("Kennwort")));
+        }
+
         // The cell editor keeps to its cell however long the text.
         planner.Edit1->setText(QStringLiteral("Bob"));
         planner.Edit2->setText(QStringLiteral("pw"));
