@@ -110,6 +110,7 @@ void TForm1::createButtonPanel()
     ColorSpeedButton5->setDisabledGlyph(pictures::disabledLook(pictures::plannerCalendar()));
     ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, tr("Screen Blanker"), Qt::black,
                              [this] { collapseAndShow(&WindowSet::Form3); });
+    ColorSpeedButton2->setOutlined(true);  // black on a dark desktop's panel
     ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, tr("Jotterly"), Qt::yellow,
                              [this] { ColorSpeedButton4Click(); });
 }

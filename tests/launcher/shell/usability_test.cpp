@@ -3,6 +3,8 @@
 #include "launcher/common/windowset.h"
 #include "launcher/menus/ui/mainscreen.h"
 #include "launcher/menus/core/menutable.h"
+#include "launcher/planner/ui/plannerwindow.h"
+#include "launcher/shell/controlbox.h"
 #include "launcher/shell/startup.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/screen.h"
@@ -14,6 +16,8 @@
 #include "tests/support/windowchecks.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,5 +91,35 @@ TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
             EXPECT_EQ(lowContrastTexts(window, chosen).join(QStringLiteral("\n")).toStdString(), "")
                 << label << " palette, " << window->windowTitle().toStdString();
         });
+    }
+}
+
+// Pictures that carry meaning stand out from what they are drawn on by 3:1 at least: the
+// planner's month arrows, and the outline of the blanker's black button.
+TEST_F(LauncherWindows, SymbolsStandOutUnderLightAndDarkPalettes)
+{
+    for (const auto &[palette, label] :
+         {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
+        createUnder(palette);
+        auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer);
+        planner->show();
+        for (QToolButton *arrow : {planner->SpeedButton1, planner->SpeedButton2}) {
+            const QColor ink = arrow->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
+            const QColor back = planner->Panel2->palette().color(planner->Panel2->backgroundRole());
+            EXPECT_GE(contrastRatio(ink, back), 3.0)
+                << label << ": arrow " << ink.name().toStdString() << " on "
+                << back.name().toStdString();
+        }
+        planner->hide();
+
+        auto *box = static_cast<TForm1 *>(windowSet().Form1);
+        box->show();
+        TColorSpeedButton *blanker = box->button(2);
+        const QColor edge = blanker->grab().toImage().pixelColor(0, blanker->height() / 2);
+        const QWidget *panel = blanker->parentWidget();
+        const QColor back = panel->palette().color(panel->backgroundRole());
+        EXPECT_GE(contrastRatio(edge, back), 3.0)
+            << label << ": blanker button " << edge.name().toStdString() << " on "
+            << back.name().toStdString();
     }
 }
