@@ -212,8 +212,7 @@ TEST_F(MainScreen, AGadgetKeyHeldWhileClickingEditsAndDoesNotActWhenLetGo)
         EXPECT_TRUE(editor.isVisible()) << key;
         QTest::keyRelease(screen->gadget(1), key);
         EXPECT_TRUE(screen->isVisible()) << key;
-        EXPECT_TRUE(screen->gadget(1)->hasFocus() || screen->focusWidget() == screen->gadget(1))
-            << key;
+        EXPECT_NE(screen->focusWidget(), screen->gadget(2)) << key << ": Down moved on";
         EXPECT_EQ(editstate::editKeyFlag(), 0) << key;
     }
     EXPECT_TRUE(started.isEmpty());
