@@ -9,6 +9,7 @@
 #include "launcher/menus/ui/mainscreen.h"
 #include "launcher/planner/ui/plannerwindow.h"
 #include "launcher/planner/ui/planning.h"
+#include "launcher/shell/accessibleroles.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
 #include "platform/core/commandline.h"
@@ -60,6 +61,7 @@ void followSessionEnd(SessionEnd &end)
 
 void createWindowSet()
 {
+    installAccessibleRoles();
     WindowSet &w = windowSet();
     guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
     guarded([&] { w.MainForm = new TMainForm; });

@@ -7,6 +7,7 @@
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/startup.h"
 #include "platform/ui/colorspeedbutton.h"
+#include "platform/ui/tickingclock.h"
 #include "platform/core/screen.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/platform/recordingsound.h"
@@ -15,6 +16,8 @@
 #include "tests/support/seamoverride.h"
 #include "tests/support/windowchecks.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QToolButton>
@@ -71,6 +74,34 @@ TEST_F(LauncherWindows, EveryControlHasAName)
     eachWindowShown([](QWidget *window) {
         EXPECT_EQ(unnamedControls(window).join(QStringLiteral(", ")).toStdString(), "")
             << window->windowTitle().toStdString();
+    });
+}
+
+TEST_F(LauncherWindows, EachWindowIsAFrameOrADialogWithAName)
+{
+    createUnder(desktop);
+    // The clock is pressed as it is clicked: the box widens.
+    auto *box = static_cast<TForm1 *>(windowSet().Form1);
+    box->show();
+    auto *clock = box->findChild<TTickingClock *>();
+    ASSERT_NE(clock, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(clock);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    EXPECT_TRUE(a->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(box->width(), 132);
+    box->hide();
+
+    eachWindowShown([](QWidget *window) {
+        QAccessibleInterface *w = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->role() == QAccessible::Window || w->role() == QAccessible::Dialog)
+            << window->metaObject()->className() << " reads as role " << w->role();
+        if (window != windowSet().Form3)  // the blanker is a black screen, nothing to read
+            EXPECT_FALSE(w->text(QAccessible::Name).trimmed().isEmpty())
+                << window->metaObject()->className() << " has no name";
     });
 }
 
