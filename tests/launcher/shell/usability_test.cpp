@@ -99,9 +99,10 @@ TEST_F(LauncherWindows, EachWindowIsAFrameOrADialogWithAName)
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->role() == QAccessible::Window || w->role() == QAccessible::Dialog)
             << window->metaObject()->className() << " reads as role " << w->role();
-        if (window != windowSet().Form3)  // the blanker is a black screen, nothing to read
+        if (window != windowSet().Form3) {  // the blanker is a black screen, nothing to read
             EXPECT_FALSE(w->text(QAccessible::Name).trimmed().isEmpty())
                 << window->metaObject()->className() << " has no name";
+        }
     });
 }
 
