@@ -32,10 +32,9 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.Jotterly")));
     setApplicationTitle(QStringLiteral("Jotterly"));  // the error box's caption
     TJustOne32 JustOne321(QStringLiteral("Jotterly"));
-    if (!JustOne321.isFirst()) {
-        JustOne321.activateFirst(files);
+    // Where the running one cannot be reached, this start goes on as a window of its own.
+    if (!JustOne321.isFirst() && JustOne321.activateFirst(files))
         return 0;
-    }
     TFrameForm frame;
     JustOne321.setWindowToActivate(&frame);
     QObject::connect(&JustOne321, &TJustOne32::filesRequested, &frame, &TFrameForm::openFiles);

@@ -195,6 +195,12 @@ GERMAN = {
     '&Color:': '&Farbe:',
     'Sample': 'Beispiel',
     'Custom': 'Eigene',
+    '"%1" is no absolute folder name': '„%1“ ist kein absoluter Ordnername',
+    '%1 is a link or no folder': '%1 ist eine Verknüpfung oder kein Ordner',
+    '%1 belongs to another user': '%1 gehört einem anderen Benutzer',
+    '%1 is open to other users': '%1 ist für andere Benutzer offen',
+    '%1: a later start cannot find this one and will open a window of its own: %2': '%1: Ein späterer Start findet dieses Programm nicht und öffnet ein eigenes Fenster: %2',
+    '%1: the running one does not answer, so this one opens a window of its own: %2': '%1: Das laufende Programm antwortet nicht, daher öffnet dieses ein eigenes Fenster: %2',
 }
 
 missing = []

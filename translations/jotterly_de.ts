@@ -199,6 +199,25 @@
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>"%1" is no absolute folder name</source>
+        <translation>„%1“ ist kein absoluter Ordnername</translation>
+    </message>
+    <message>
+        <source>%1 is a link or no folder</source>
+        <translation>%1 ist eine Verknüpfung oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 ist für andere Benutzer offen</translation>
+    </message>
+</context>
+<context>
     <name>TCalendar</name>
     <message>
         <source>Calendar</source>
@@ -349,6 +368,21 @@
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TJustOne32</name>
+    <message>
+        <source>%1: a later start cannot find this one and will open a window of its own: %2</source>
+        <translation>%1: Ein späterer Start findet dieses Programm nicht und öffnet ein eigenes Fenster: %2</translation>
+    </message>
+    <message>
+        <source>%1: the running one does not answer, so this one opens a window of its own: %2</source>
+        <translation>%1: Das laufende Programm antwortet nicht, daher öffnet dieses ein eigenes Fenster: %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
     </message>
 </context>
 </TS>

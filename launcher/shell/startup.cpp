@@ -65,7 +65,12 @@ void createWindowSet()
     WindowSet &w = windowSet();
     guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
     guarded([&] { w.MainForm = new TMainForm; });
-    guarded([&] { w.Form2 = new TForm2; });
+    guarded([&] {
+        w.Form2 = new TForm2([&w] {
+            if (auto *screen = static_cast<TMainForm *>(w.MainForm))
+                screen->ShowMenu();
+        });
+    });
     guarded([&] { w.MainFormer = new TMainFormer; });
     guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
     guarded([&] { w.Form3 = new TForm3; });
@@ -112,11 +117,10 @@ int runLauncher(int argc, char **argv)
     installTranslations(QStringLiteral("quorvelstart"));
 
     TJustOne32 JustOne321(lockName());
-    if (!JustOne321.isFirst()) {
-        // A second start brings the running launcher forward and ends without a window.
-        JustOne321.activateFirst();
+    // A second start brings the running launcher forward and ends without a window; where
+    // the running one cannot be reached, it goes on as a launcher of its own.
+    if (!JustOne321.isFirst() && JustOne321.activateFirst())
         return 0;
-    }
     setApplicationTitle(QStringLiteral("Quorvel Start"));
     // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
     guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });

@@ -1,5 +1,7 @@
 #include "notes/core/recovery.h"
 
+#include "platform/core/apperror.h"
+#include "platform/core/privatefolder.h"
 #include "platform/core/savefile.h"
 
 #include <QDateTime>
@@ -38,9 +40,10 @@ void keep(const QList<Note> &notes)
 {
     if (notes.isEmpty())
         return clear();
+    // The notes are the user's alone: kept only in a folder nobody else can enter.
+    if (!PrivateFolder::made(folder()).isOpen())
+        throw AppError::cannotCreate(folder());
     const QDir dir(folder());
-    dir.mkpath(QStringLiteral("."));
-    QFile::setPermissions(dir.path(), kPrivate | QFileDevice::ExeOwner);
     // Names not in the present index, so that it stays whole until the new one replaces it.
     const QByteArray old = readAll(dir.filePath(kIndex));
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());

@@ -2,7 +2,6 @@
 
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
-#include "notes/ui/frameform.h"
 #include "platform/core/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -38,8 +37,7 @@ void openInDesktop(const QUrl &url)
 }
 }  // namespace
 
-TEditForm::TEditForm(TFrameForm *frame)
-    : QMdiSubWindow(nullptr), openLink(&openInDesktop), frame_(frame)
+TEditForm::TEditForm() : QMdiSubWindow(nullptr), openLink(&openInDesktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
     setFont(msSansSerif(8, false));
@@ -109,9 +107,7 @@ void TEditForm::createFileMenu()
 {
     File1 = new QMenu(tr("&File"), this);
     New1 = File1->addAction(tr("&New"));
-    connect(New1, &QAction::triggered, frame_, guard(this, [this] { frame_->New1Click(); }));
     Open1 = File1->addAction(tr("&Open..."));
-    connect(Open1, &QAction::triggered, frame_, guard(this, [this] { frame_->Open1Click(); }));
     Close1 = item(File1, tr("&Close"), &TEditForm::Close1Click);
     Save1 = item(File1, tr("&Save"), &TEditForm::Save1Click);
     Saveas1 = item(File1, tr("Save &as..."), &TEditForm::Saveas1Click);
@@ -119,7 +115,6 @@ void TEditForm::createFileMenu()
     Printersetup1 = item(File1, tr("Printer setup..."), &TEditForm::Printersetup1Click);
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
-    connect(Exit1, &QAction::triggered, frame_, guard(this, [this] { frame_->Exit1Click(); }));
 }
 
 void TEditForm::createEditMenu()

@@ -13,12 +13,11 @@ class QMenu;
 class QPrinter;
 class QTextDocument;
 class QTextEdit;
-class TFrameForm;
 
 class TEditForm : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit TEditForm(TFrameForm *frame);
+    TEditForm();
     ~TEditForm() override;
 
     // The untitled name, also the caption of a new note.
@@ -38,7 +37,8 @@ public:
     // The close query: true when the note may close (saved, or the user said so).
     bool closeQuery();
 
-    // MainMenu1: "&File", "&Edit", "&Character", in bar order.
+    // MainMenu1: "&File", "&Edit", "&Character", in bar order. Its "&New", "&Open..."
+    // and "E&xit" are the frame's to carry out; the frame connects them.
     QList<QMenu *> mainMenu() const { return {File1, Edit1, Character1}; }
 
     QTextEdit *Editor;
@@ -82,7 +82,6 @@ private:
     void Font1Click();
     void PopupMenu1Popup(const QPoint &pos);
 
-    TFrameForm *frame_;
     QString fileName_;
     std::unique_ptr<QPrinter> printer_;  // PrintDialog1 and PrinterSetupDialog1 share it
     bool dropAgreed_ = false;  // the user agreed to save without what the note cannot show

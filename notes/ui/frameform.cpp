@@ -129,7 +129,11 @@ void TFrameForm::fillWindowMenu()
 
 TEditForm *TFrameForm::New1Click()
 {
-    auto *note = new TEditForm(this);
+    auto *note = new TEditForm;
+    // The note's own File menu stands in for the frame's while it is active.
+    connect(note->New1, &QAction::triggered, this, guard(note, [this] { New1Click(); }));
+    connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
+    connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
     ClientArea->addSubWindow(note);
     connect(
         note, &QObject::destroyed, this, [this] { mergeMenus(); }, Qt::QueuedConnection);

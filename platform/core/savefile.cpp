@@ -43,6 +43,35 @@ void removeLeftovers(const QFileInfo &target)
     }
 }
 
+// The file a save of path replaces. A link is followed, the file it names replaced and
+// the link kept, only where every link on the way and the file named are the user's
+// own, the rule the kernel applies to links in shared folders: another user's link,
+// planted where a program keeps its files, would else turn the save onto any file the
+// user may write. Empty when the save is refused. A link to nothing is replaced itself.
+QString throughLinks(const QString &path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0)
+            return hop == 0 ? current : QFileInfo(path).absoluteFilePath();
+        if (st.st_uid != ::geteuid() && hop > 0)
+            return {};
+        if (!S_ISLNK(st.st_mode))
+            return current;
+        if (st.st_uid != ::geteuid())
+            return {};
+        char link[4096];
+        const ssize_t n = ::readlink(name.constData(), link, sizeof link);
+        if (n <= 0 || size_t(n) >= sizeof link)
+            return {};
+        const QString to = QFile::decodeName(QByteArray(link, n));
+        current = QFileInfo(current).absoluteDir().absoluteFilePath(to);
+    }
+    return {};  // a loop of links
+}
+
 bool writeAll(int fd, QByteArrayView bytes)
 {
     const char *p = bytes.data();
@@ -153,10 +182,10 @@ void saveFileWhole(const QString &path, const QByteArray &bytes,
 void saveFileWhole(const QString &path, const QList<QByteArrayView> &pieces,
                    QFileDevice::Permissions permissions)
 {
-    QFileInfo info(path);
-    // A link is followed: the file it names is replaced, the link stays.
-    if (info.isSymLink() && info.exists())
-        info = QFileInfo(info.canonicalFilePath());
+    const QString target = throughLinks(path);
+    if (target.isEmpty())
+        throw AppError::cannotCreate(path);
+    QFileInfo info(target);
     // A read-only file stays read-only: renaming over it would silently defeat that.
     // The owner's write bit decides, so that a read-only file stays so also for root.
     if (info.exists()

@@ -14,7 +14,8 @@
 // half-way leaves nothing, or at most (killed between naming and renaming, or on a file
 // system without unnamed files) that one hidden file, which the next save of the target
 // removes. Permissions, when given, are the new file's mode (else the old file's mode
-// is kept).
+// is kept). A link in path's place is written through only where it and the file it
+// names belong to this user; another user's link is refused, and nothing changes.
 void saveFileWhole(const QString &path, const QByteArray &bytes,
                    QFileDevice::Permissions permissions = {});
 // The same for a file whose bytes are these pieces, one after the other, so that large

@@ -2,6 +2,15 @@
 // Single-instance guard. The first process of a program in a graphical session of a user
 // holds the name; a later start there finds it taken, asks the first to come forward and
 // ends. Another session of the same user (another display) has a guard of its own.
+//
+// The meeting point is a lock file and a socket in a folder of the user's own that no
+// other user can enter (the session's runtime folder, else a private folder in the
+// user's cache), and both ends hear only processes of their own user: another local
+// user can neither receive what a later start hands over nor keep a program from
+// starting. Where no such point can be had, the program runs as a window of its own and
+// says once, on the error output, why a later start cannot find it.
+#include "platform/core/privatefolder.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,13 +32,17 @@ public:
     static QString graphicalSession(const QString &platform);
     ~TJustOne32() override;
 
+    // True unless another process of this program, user and session holds the name.
     bool isFirst() const { return first_; }
     // In a later process: ask the running one to bring its window forward and to open
-    // the files named (absolute paths). Returns false when no running instance answered.
+    // the files named (absolute paths). Returns false, having said why, when no running
+    // instance of this user answered; the caller then goes on as a window of its own.
     bool activateFirst(const QStringList &files = {});
     // In the first process: restores (if minimised) and raises this window when a
     // later start asks for it.
     void setWindowToActivate(QWidget *window) { window_ = window; }
+    // The socket a later start reaches the first one at; empty without a private folder.
+    QString socketPath() const;
 
     // Restores a minimised window or brings it to the top.
     static void bringForward(QWidget *window);
@@ -40,14 +53,21 @@ Q_SIGNALS:
     void filesRequested(const QStringList &files);
 
 private:
-    QString serverName() const;
+    QString fileName(const char *ending) const;
+    void takeLock();
     bool listen();
+    int connectToFirst();
     void onConnection();
     void onMessage(const QByteArray &message);
+    void say(const QString &text, const QString &why);
+    void sayUnfindable(const QString &why);
+    void sayUnanswered(const QString &why);
 
     QString name_;
     QString session_;
+    PrivateFolder folder_;
     bool first_ = false;
+    bool said_ = false;
     int lockFd_ = -1;    // held locked for the process's life; the kernel frees it at exit
     int serverFd_ = -1;  // listening in the first process
     QSocketNotifier *listening_ = nullptr;

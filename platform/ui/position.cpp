@@ -65,5 +65,6 @@ void TPosition::save(const QWidget *window) const
                                 .arg(r.y())
                                 .toLatin1();
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    saveFileWhole(path_, text);
+    // Where the user's windows stand is the user's business alone.
+    saveFileWhole(path_, text, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -1,10 +1,11 @@
 #include "platform/ui/statusbar.h"
 
 #include "platform/core/clocksource.h"
+#include "platform/core/secondtimer.h"
+#include "platform/ui/whileshown.h"
 
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace {
 QLabel *panel(QWidget *parent)
@@ -34,10 +35,9 @@ TpsiStatusBar::TpsiStatusBar(QWidget *parent) : QStatusBar(parent)
     addWidget(helpPanel_, 1);
     addPermanentWidget(dateTimePanel_);
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, &TpsiStatusBar::refreshDateTime);
-    timer_->start();
+    timer_ = new SecondTimer(this);
+    connect(timer_, &SecondTimer::timeout, this, &TpsiStatusBar::refreshDateTime);
+    runWhileShown(this, timer_, [this] { refreshDateTime(); });
     refreshDateTime();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // A two-panel status bar: the first panel holds a help text and takes the spare width,
-// the second (126 pixels) shows the date and time, refreshed once a second.
+// the second (126 pixels) shows the date and time, refreshed once a second while shown.
 #include <QDateTime>
 #include <QLocale>
 #include <QStatusBar>
 
 class QLabel;
-class QTimer;
+class SecondTimer;
 
 class TpsiStatusBar : public QStatusBar {
     Q_OBJECT
@@ -27,5 +27,5 @@ private:
 
     QLabel *helpPanel_ = nullptr;
     QLabel *dateTimePanel_ = nullptr;
-    QTimer *timer_ = nullptr;
+    SecondTimer *timer_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/tickingclock.h"
 
 #include "platform/core/clocksource.h"
+#include "platform/core/secondticks.h"
 #include "platform/ui/keyboard.h"
 
 #include <QKeyEvent>
@@ -9,20 +10,19 @@
 #include <QPolygonF>
 #include <cmath>
 
+TickThread::TickThread(QObject *parent)
+    : QThread(parent), sleeper_(clocksource::sleeperSeam().get())
+{
+}
+
 void TickThread::stop()
 {
-    stop_.storeRelaxed(1);
+    wakeup_.wake();
 }
 
 void TickThread::run()
 {
-    while (!stop_.loadRelaxed()) {
-        // Sleep in small steps so that stopping never waits a whole second.
-        for (int i = 0; i < 20 && !stop_.loadRelaxed(); ++i)
-            msleep(50);
-        if (!stop_.loadRelaxed())
-            Q_EMIT tick();
-    }
+    tickEverySecond(sleeper_, wakeup_, [this] { Q_EMIT tick(); });
 }
 
 TTickingClock::TTickingClock(QWidget *parent) : QWidget(parent)
@@ -55,11 +55,11 @@ void TTickingClock::setClockMode(bool on)
     if (on == clockMode())
         return;
     if (on) {
+        onTick();
         thread_ = new TickThread(this);
         // Queued: the tick is handled on the GUI thread.
         connect(thread_, &TickThread::tick, this, &TTickingClock::onTick, Qt::QueuedConnection);
         thread_->start();
-        onTick();
         return;
     }
     thread_->stop();
@@ -75,18 +75,26 @@ void TTickingClock::onTick()
     if (whole == shown_)
         return;
     shown_ = whole;
+    // Hidden (the main screen or the planner is up), it draws when it shows again.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
     render();
     update();
 }
 
 void TTickingClock::render()
 {
+    stale_ = false;
     const QSize size = face_.isNull() ? this->size() : face_.deviceIndependentSize().toSize();
     if (size.isEmpty())
         return;
     const qreal dpr = devicePixelRatioF();
-    canvas_ = QPixmap(size * dpr);
-    canvas_.setDevicePixelRatio(dpr);
+    if (canvas_.size() != size * dpr || canvas_.devicePixelRatio() != dpr) {
+        canvas_ = QPixmap(size * dpr);  // drawn over again each second, made once
+        canvas_.setDevicePixelRatio(dpr);
+    }
     canvas_.fill(Qt::black);
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::Antialiasing);
@@ -116,6 +124,8 @@ void TTickingClock::render()
 
 void TTickingClock::paintEvent(QPaintEvent *)
 {
+    if (stale_)
+        render();
     QPainter p(this);
     if (canvas_.isNull())
         p.fillRect(rect(), Qt::black);

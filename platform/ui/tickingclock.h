@@ -1,15 +1,19 @@
 #pragma once
 // An analogue clock. A thread of its own wakes once a second and hands the tick to the
 // GUI thread, which moves the hands and repaints only when the time shown changed.
+#include "platform/core/clocksource.h"
+#include "platform/core/wakeup.h"
+
 #include <QPixmap>
 #include <QThread>
 #include <QTime>
 #include <QWidget>
 
+// Sleeps to each next whole second and signals the tick; stop() wakes it at once.
 class TickThread : public QThread {
     Q_OBJECT
 public:
-    using QThread::QThread;
+    explicit TickThread(QObject *parent = nullptr);
     void stop();
 Q_SIGNALS:
     void tick();
@@ -18,7 +22,8 @@ protected:
     void run() override;
 
 private:
-    QAtomicInt stop_{0};
+    const clocksource::Sleeper sleeper_;  // taken on the creating thread
+    Wakeup wakeup_;
 };
 
 class TTickingClock : public QWidget {
@@ -54,6 +59,7 @@ private:
     QPixmap face_;
     QPixmap canvas_;
     QTime shown_;
+    bool stale_ = false;  // the time moved on while hidden
     int hourLen_ = 19, minuteLen_ = 24, secondLen_ = 25;
     QColor secondPen_ = Qt::white;
     QColor handFill_ = Qt::yellow;

@@ -21,20 +21,13 @@ big_rtf() {
 }
 
 # progress_window FRAME: prints the id of a visible Jotterly window other than the frame.
-progress_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Jotterly$' 2>/dev/null); do
-        [ "$id" != "$1" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
+progress_window() { other_window Jotterly "$1"; }
 only_frame_left() { ! progress_window "$1" >/dev/null; }
 
 # last_line_copied: selects the active note's last line and copies it; true once the
 # clipboard holds the document's last line.
 last_line_copied() {
     xdotool key ctrl+End shift+Home ctrl+c
-    sleep 0.2
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "The last line of the big note" ]
 }
 
@@ -59,10 +52,9 @@ retry 5 only_frame_left "$frame" || fail "Escape left the progress window open"
 kill -0 "$first" 2>/dev/null || fail "the editor ended on cancel"
 # No note is left: typing goes nowhere, so Exit asks nothing and ends the editor.
 xdotool windowactivate --sync "$frame"
-xdotool type --delay 20 "typed"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
+wait_active "$frame" || fail "the Jotterly frame did not become active"
+xdotool type --delay 5 "typed"
+xdotool key alt+f x
 wait_exit "$first" 10 || fail "after the cancel, Exit did not end the editor (a note was left?)"
 pass "Escape cancelled the opening; no note was left and Exit ended the editor at once"
 

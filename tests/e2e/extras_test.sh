@@ -35,8 +35,7 @@ start_launcher 20 20
 press_box_button "Screen Blanker"
 BLANKER=$(window_sized 1024 768) || fail "no window covers the screen"
 [ "$(geometry "$BLANKER")" = "0 0 1024 768" ] || fail "the blanker stands at $(geometry "$BLANKER")"
-sleep 0.5
-all_black || fail "the screen is not all black under the blanker"
+retry 5 all_black || fail "the screen is not all black under the blanker"
 pass "the blanker covers the whole screen in black"
 
 xdotool mousemove_relative 1 0
@@ -46,19 +45,19 @@ pass "a one-pixel move closes the blanker"
 
 # The about box: the context menu of the clock, its second item.
 [ "$(box_width)" = 65 ] || fail "the box did not collapse before the blanker"
-click_at "$BOX" 30 35 3
-sleep 0.5
+context_menu "$BOX" 30 35
 xdotool key Down Down Return
 ABOUT=$(window_sized 345 281) || fail "the about box did not open"
 pass "the about box opens from the context menu"
 
 above "$ABOUT" "$BOX" || fail "the about box is not above the control box"
+# Had the disabled box taken this click, it would be wide, and the click after the about
+# box would narrow it again.
 click_at "$BOX" 30 35
-sleep 0.3
-[ "$(box_width)" = 65 ] || fail "the control box took a click while the about box was up"
 click_at "$ABOUT" $((264 + 37)) $((248 + 12))
 gone "$ABOUT" || fail "OK did not close the about box"
+[ "$(box_width)" = 65 ] || fail "the control box took a click while the about box was up"
 click_at "$BOX" 30 35
-sleep 0.3
-[ "$(box_width)" = 132 ] || fail "the control box stayed disabled after the about box"
+retry 5 width_is "$BOX" 132 ||
+    fail "the control box stayed disabled after the about box, or took a click while it was up"
 pass "OK closes the about box and the control box answers again"

@@ -27,6 +27,14 @@ gadget_at() {
     echo "$((1 + ${lefts[$col]} + 80)) $((32 + 56 + 34 * row + 16))"
 }
 
+# gadget_changed: gadget 3 looks other than in before.png now.
+gadget_changed() {
+    local changed
+    crop_gadget 3 "$E2E_TMP/after.png"
+    changed=$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/after.png" null: 2>&1 || true)
+    [ "${changed%% *}" != 0 ]
+}
+
 click_gadget() {
     local x y
     read -r x y <<<"$(gadget_at "$1")"
@@ -35,10 +43,15 @@ click_gadget() {
 
 # The clock widens the control box; Main Screen shows the main screen.
 open_main_screen() {
-    click_at "$BOX" 30 35
-    click_at "$BOX" 114 23
+    press_box_button "Main Screen"
     MAIN=$(wait_window " Quorvel Start.*") || fail "the main screen did not open"
-    sleep 0.3
+}
+
+# gadget_drawn N: gadget N shows the grey back colour of these menus at its left end.
+gadget_drawn() {
+    local x y
+    read -r x y <<<"$(gadget_at "$1")"
+    pixel_is $((x - 76)) "$y" "192,192,192"
 }
 
 # crop_gadget N FILE: a picture of gadget N's button as shown now.
@@ -80,10 +93,10 @@ wait_window "Quorvel StratControl Box" >/dev/null || fail "the control box did n
 pass "a Run gadget starts its program in the program's folder and brings the box back"
 pass "on a Wayland session the launcher runs on X11 and passes no platform on"
 
-# Menu: the other menu is drawn, so its gadget 1 runs the other program.
+# Menu: the other menu is drawn, so its gadget 1 runs the other program. The launcher
+# takes the second click after it has drawn the menu of the first.
 open_main_screen
 click_gadget 2
-sleep 0.5
 click_gadget 1
 wait_file "$dir/other tools/record-cwd.log" || fail "the Menu gadget did not draw the other menu"
 [ "$(cat "$dir/other tools/record-cwd.log")" = "$dir/other tools" ] ||
@@ -92,25 +105,23 @@ pass "a Menu gadget draws the other menu"
 
 # Shift+click opens the editor on gadget 3; Save/Close writes the new name.
 open_main_screen
+retry 5 gadget_drawn 3 || fail "gadget 3 was not drawn: $(pixel 100 160)"
 crop_gadget 3 "$E2E_TMP/before.png"
 xdotool keydown shift
 click_gadget 3
 xdotool keyup shift
 EDITOR=$(wait_window "Quorvel Start Editor\\.") || fail "Shift+click did not open the editor"
+wait_active "$EDITOR" || fail "the editor did not become active"
 read -r _ _ _ height <<<"$(geometry "$EDITOR")"
 top=$((height - 259))  # the menu bar lies above the client area
 click_at "$EDITOR" 300 $((top + 163))
 xdotool key ctrl+a
-xdotool type --delay 50 "Renamed"
-sleep 0.3
+xdotool type --delay 5 "Renamed"
 click_at "$EDITOR" 15 $((top + 18))
 wait_gone "Quorvel Start Editor\\." || fail "Save/Close did not close the editor"
 [ "$(sed -n 20p "$configs/Other.ini")" = $'Renamed\r' ] ||
     fail "the menu file holds '$(sed -n 20p "$configs/Other.ini")' as gadget 3's name"
-sleep 0.5
-crop_gadget 3 "$E2E_TMP/after.png"
-changed=$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/after.png" null: 2>&1 || true)
-[ "${changed%% *}" != 0 ] || fail "gadget 3 looks the same on the main screen"
+retry 5 gadget_changed || fail "gadget 3 looks the same on the main screen"
 pass "Save/Close writes the changed name to the menu file and the main screen"
 
 # Space held on the focused gadget 1 (a Run gadget) while gadget 3 is clicked: the click

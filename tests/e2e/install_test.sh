@@ -25,7 +25,7 @@ start_installed() {
 start_installed QuorvelStart
 LAUNCHER_PID=$LAST_PID
 BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
-sleep 0.5
+retry 5 managed "$BOX" || fail "the window manager did not take the control box"
 pass "the installed launcher started from the home folder shows its control box"
 
 progdir=$HOME/.local/share/QuorvelStart
@@ -39,15 +39,15 @@ grep -q "^$prefix/bin/Jotterly"$'\r'"\$" "$progdir/ConFigs/Main.ini" || fail "th
 pass "the program folder $progdir is laid out for where it is"
 
 # The about box greets with a sound: the sound module comes from the installed library folder.
-click_at "$BOX" 30 35 3
-sleep 0.4
+context_menu "$BOX" 30 35
 xdotool key Down Down Return
 about=$(window_sized 345 281) || fail "the about box did not open"
 retry 10 grep -q "quorvelstart/modules/libqs_sound.so" "/proc/$LAUNCHER_PID/maps" ||
     fail "the sound module was not loaded from the installed library folder"
 pass "the sound module was loaded from $(grep -o '/[^ ]*quorvelstart/modules/libqs_sound.so' "/proc/$LAUNCHER_PID/maps" | head -n 1)"
 click_at "$about" $((264 + 37)) $((248 + 12))
-sleep 0.3
+retry 5 bash -c "! xdotool search --onlyvisible --class QuorvelStart | grep -qx $about" ||
+    fail "OK did not close the about box"
 
 # Jotterly is not in the user's program folder: the button finds it beside the launcher.
 press_box_button Jotterly
@@ -58,19 +58,18 @@ pass "the Jotterly button started the installed Jotterly"
 # A second start with a file hands it to the running Jotterly and ends.
 note="$HOME/shopping list.txt"
 printf 'bread and milk\r\n' >"$note"
+window_shot "$frame" "$E2E_TMP/frame.png"
 start_installed Jotterly "$note"
 second=$LAST_PID
 wait_exit "$second" 15 || fail "the second Jotterly did not end"
 [ "$(xdotool search --onlyvisible --name '^Jotterly' | wc -l)" -eq 1 ] || fail "a second Jotterly frame appeared"
-sleep 0.5
+retry 10 window_changed "$frame" "$E2E_TMP/frame.png" || fail "no note opened in the running Jotterly"
 # The note opened there is the file: what is typed into it is saved into that file.
 xdotool windowactivate --sync "$frame"
-sleep 0.3
+wait_active "$frame" || fail "the Jotterly frame did not become active"
 xdotool key ctrl+End
-xdotool type --delay 20 " and eggs"
-xdotool key alt+f
-sleep 0.3
-xdotool key s
+xdotool type --delay 5 " and eggs"
+xdotool key alt+f s
 retry 5 written_as_rtf "$note" || fail "the handed-over note was not saved into its file: $(head -c 80 "$note")"
 grep -q 'bread and milk' "$note" && grep -q 'and eggs' "$note" || fail "the saved note lost text: $(cat "$note")"
 pass "a file named on a second start opened in the running Jotterly"

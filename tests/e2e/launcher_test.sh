@@ -5,12 +5,6 @@
 # alone does the same; a screen below 800 x 600 ends the launcher after its message.
 source "$(dirname "$0")/lib.sh"
 
-# pixel X Y: prints the colour of one screen pixel as "r,g,b".
-pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p'
-}
-
 start_x 1024 768
 start_wm
 start_launcher
@@ -20,8 +14,7 @@ read -r x y w h < <(geometry "$box")
 pass "control box appears 65 wide"
 
 click_at "$box" 30 35
-read -r x y w h < <(geometry "$box")
-[ "$w" = 132 ] || fail "control box is $w wide after a click on the clock, not 132"
+retry 5 width_is "$box" 132 || fail "control box is $(geometry "$box") after a click on the clock, not 132 wide"
 pass "a click on the clock widens it to 132"
 
 click_at "$box" 114 23
@@ -29,10 +22,9 @@ screen=$(wait_window " Quorvel Start") || fail "no main screen"
 read -r sx sy sw sh < <(geometry "$screen")
 [ "$sw x $sh" = "1024 x 768" ] || fail "main screen is $sw x $sh"
 wait_gone "Quorvel StratControl Box" || fail "control box still shown beside the main screen"
-sleep 0.5
 # Gadget 2 of the sample menu is teal (0,128,128); gadget 1 pale yellow.
-[ "$(pixel 200 $((32 + 90 + 4)))" = "0,128,128" ] || fail "gadget 2 not drawn teal: $(pixel 200 126)"
-[ "$(pixel 200 $((32 + 56 + 4)))" = "255,255,128" ] || fail "gadget 1 not drawn: $(pixel 200 92)"
+retry 5 pixel_is 200 $((32 + 90 + 4)) "0,128,128" || fail "gadget 2 not drawn teal: $(pixel 200 126)"
+retry 5 pixel_is 200 $((32 + 56 + 4)) "255,255,128" || fail "gadget 1 not drawn: $(pixel 200 92)"
 # Single flat black borders: the caption bar's, and column title 2's around its bevel.
 [ "$(pixel 400 0)" = "0,0,0" ] || fail "the caption bar's border is $(pixel 400 0), not black"
 [ "$(pixel 300 48)" = "0,0,0" ] || fail "column title 2's border is $(pixel 300 48), not black"
@@ -68,9 +60,10 @@ start_wm
 start_launcher
 keyboard=$LAUNCHER_PID
 xdotool windowactivate --sync "$BOX" || fail "the control box could not be activated"
-xdotool key --delay 150 Tab Tab Return
-wait_window " Quorvel Start" >/dev/null || fail "Tab, Tab, Enter on the box did not open the main screen"
-sleep 0.5
+wait_active "$BOX" || fail "the control box did not become active"
+xdotool key --delay 20 Tab Tab Return
+screen=$(wait_window " Quorvel Start") || fail "Tab, Tab, Enter on the box did not open the main screen"
+wait_active "$screen" || fail "the main screen did not become active"
 xdotool key Escape
 wait_window "Quorvel StratControl Box" >/dev/null || fail "Escape did not leave the main screen"
 wait_gone " Quorvel Start" || fail "the main screen stayed after Escape"
@@ -84,6 +77,7 @@ launch "$small" QuorvelStart
 pid=$LAST_PID
 msg=$(wait_window "Quorvel Start") || fail "no screen-size message on a 799 x 600 screen"
 xdotool windowactivate --sync "$msg"
+wait_active "$msg" || fail "the screen-size message did not become active"
 xdotool key Return
 wait_exit "$pid" 10 || fail "the launcher did not end after the screen-size message"
 pass "a 799 x 600 screen ends the launcher after its message"

@@ -3,8 +3,10 @@
 set -eu
 
 E2E_PIDS=()
+E2E_BUS=""  # the address of the test's own session bus, once one is started
 E2E_TMP=$(mktemp -d /tmp/qs-e2e.XXXXXX)
 export HOME="$E2E_TMP/home"  # a private home: private settings, locks and runtime dir
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export XDG_RUNTIME_DIR="$E2E_TMP/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -13,8 +15,9 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.2
-    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do
+        retry 1 process_gone "$pid" || kill -9 "$pid" 2>/dev/null || true
+    done
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -75,7 +78,7 @@ start_wm() {
         echo "SKIP: the window manager $wm is not installed" >&2
         exit 77
     fi
-    [ "$wm" = xfwm4 ] && start_session_bus  # its settings come from xfconfd, over D-Bus
+    [ "$wm" = xfwm4 ] && xfwm4_settings
     # A second try for a busy machine, where a manager now and then gives up at start.
     for attempt in 1 2; do
         case $wm in
@@ -90,12 +93,23 @@ start_wm() {
     fail "the window manager $wm did not start"
 }
 
+# xfwm4_settings: xfwm4 takes its settings from xfconfd, over D-Bus. In an empty home it
+# writes each of its defaults there and loads its theme again on every one (some 15 times,
+# most of its start); given them all beforehand, it loads the theme once.
+xfwm4_settings() {
+    local dir="${XDG_CONFIG_HOME:-$HOME/.config}/xfce4/xfconf/xfce-perchannel-xml"
+    mkdir -p "$dir"
+    [ -e "$dir/xfwm4.xml" ] || cp "$(dirname "${BASH_SOURCE[0]}")/xfwm4.xml" "$dir/"
+    [ -n "$E2E_BUS" ] || start_session_bus
+}
+
 # start_session_bus: a private D-Bus session bus for the programs of this test.
 start_session_bus() {
     local out
     out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
         fail "no D-Bus session bus"
     export DBUS_SESSION_BUS_ADDRESS=${out%%$'\n'*}
+    E2E_BUS=$DBUS_SESSION_BUS_ADDRESS
     E2E_PIDS+=("${out##*$'\n'}")
 }
 
@@ -126,6 +140,15 @@ visible_window() {
     local id
     id=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && echo "$id"
+}
+
+# other_window NAME ID: prints the id of a visible window with that title other than ID.
+other_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null); do
+        [ "$id" != "$2" ] && { echo "$id"; return 0; }
+    done
+    return 1
 }
 
 no_visible_window() { ! xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1; }
@@ -171,8 +194,19 @@ geometry() {
 stack_index() {
     local w i=0
     for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/^[^#]*# //; s/,//g'); do
+        [[ $w == 0x* ]] || return 1  # no list yet: "not found"
         [ "$((w))" = "$1" ] && { echo "$i"; return 0; }
         i=$((i + 1))
+    done
+    return 1
+}
+
+# managed ID: the window manager lists the window among those it manages.
+managed() {
+    local w
+    for w in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed 's/^[^#]*# //; s/,//g'); do
+        [[ $w == 0x* ]] || return 1
+        [ "$((w))" = "$1" ] && return 0
     done
     return 1
 }
@@ -186,10 +220,64 @@ above() {
 # active_is ID: the window manager reports that window as the active one.
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
-# click_at ID X Y [BUTTON]: clicks at a point relative to the window.
+# click_at ID X Y [BUTTON]: clicks at a point relative to the window. It returns at once:
+# the program takes the click before any later input, so typing may follow; whatever the
+# click changes on the screen, wait for.
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click "${4:-1}"
-    sleep 0.2
+    xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+# double_click_at ID X Y: two clicks as one double click.
+double_click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 60 1
+}
+
+# wait_active ID [SECONDS]: waits until the window manager reports that window active, so
+# that keys reach it.
+wait_active() { retry "${2:-5}" active_is "$1"; }
+
+# shown_count: how many launcher windows are shown, menus and pop-ups among them.
+shown_count() { xdotool search --onlyvisible --class QuorvelStart 2>/dev/null | wc -l; }
+more_shown() { [ "$(shown_count)" -gt "$1" ]; }
+
+# open_menu ID X Y [BUTTON]: opens a menu with a click (a menu bar's, or a context menu
+# with button 3) and waits until it is shown, so that keys go to it.
+open_menu() {
+    local before
+    before=$(shown_count)
+    click_at "$1" "$2" "$3" "${4:-1}"
+    retry 5 more_shown "$before" || fail "no menu opened at $2,$3"
+}
+context_menu() { open_menu "$1" "$2" "$3" 3; }
+
+# width_is ID W: the window's inside is W pixels wide now.
+width_is() { [ "$(geometry "$1" | cut -d' ' -f3)" = "$2" ]; }
+
+# pixel X Y: prints the colour of one screen pixel as "r,g,b".
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p'
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+# runs_program PATH: some process runs the program at that path (a scratch folder's
+# program, so no other test's process can count).
+runs_program() {
+    local exe
+    for exe in /proc/[0-9]*/exe; do
+        [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && return 0
+    done
+    return 1
+}
+
+# window_shot ID FILE: a picture of one window as PNG; window_changed ID FILE: the window
+# looks other than that picture now.
+window_shot() { import -window "$1" "$2" 2>/dev/null; }
+window_changed() {
+    local diff
+    window_shot "$1" "$E2E_TMP/now.png" || return 1
+    diff=$(compare -metric AE "$2" "$E2E_TMP/now.png" null: 2>&1 || true)
+    [ "${diff%% *}" != 0 ]
 }
 
 # screenshot FILE: the whole screen as PNG (needs ImageMagick's import).
@@ -208,7 +296,7 @@ start_launcher() {
     launch "$PROG" QuorvelStart
     LAUNCHER_PID=$LAST_PID
     BOX=$(wait_window "Quorvel StratControl Box") || fail "the control box did not appear"
-    sleep 0.5
+    retry 5 managed "$BOX" || fail "the window manager did not take the control box"
 }
 
 # press_box_button NAME: widens the control box with a click on its clock, then clicks
@@ -224,6 +312,7 @@ press_box_button() {
         *) fail "no control box button $1" ;;
     esac
     click_at "$BOX" 30 35
+    retry 5 width_is "$BOX" 132 || fail "the control box did not widen for $1"
     click_at "$BOX" $((66 + x)) "$y"
 }
 
@@ -231,9 +320,10 @@ press_box_button() {
 # PLANNER) and presses Enter.
 planner_login() {
     xdotool windowactivate --sync "$PLANNER"
+    wait_active "$PLANNER" || fail "the planner did not become active"
     click_at "$PLANNER" $((440 + 60)) $((152 + 10))
-    xdotool type --delay 20 "$1"
+    xdotool type --delay 5 "$1"
     click_at "$PLANNER" $((440 + 60)) $((184 + 10))
-    xdotool type --delay 20 "$2"
+    xdotool type --delay 5 "$2"
     xdotool key Return
 }

@@ -26,25 +26,24 @@ pass "second start ended, the first stays"
 # New, type, Save: an untitled note asks for a name; the chosen existing file is replaced.
 target="$dir/existing note.txt"
 printf 'old plain text\r\n' >"$target"
+# Jotterly takes each key after the menu or note the one before opened.
 xdotool windowactivate --sync "$frame"
-xdotool key alt+f
-sleep 0.3
-xdotool key n
-sleep 0.5
-xdotool type --delay 20 "Hello from Jotterly"
-sleep 0.3
-xdotool key alt+f
-sleep 0.3
-xdotool key s
+wait_active "$frame" || fail "the Jotterly frame did not become active"
+xdotool key alt+f n
+xdotool type --delay 5 "Hello from Jotterly"
+xdotool key alt+f s
 save=$(wait_window "Save As" 10) || fail "Save on an untitled note showed no save dialog"
 pass "New made an untitled note; Save asked for a name"
 xdotool windowactivate --sync "$save"
+wait_active "$save" || fail "the save dialog did not become active"
 xdotool key ctrl+a
-xdotool type --delay 10 "$target"
+xdotool type --delay 5 "$target"
 xdotool key Return
-sleep 0.7
-# The dialog asks before it replaces the file.
-if xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1; then
+# Where the dialog asks before it replaces the file (a second "Save As" window), Yes.
+saved_or_asked() { written_as_rtf "$target" || other_window "Save As" "$save" >/dev/null; }
+retry 10 saved_or_asked || fail "the note was not written as RTF: $(head -c 60 "$target")"
+if question=$(other_window "Save As" "$save"); then
+    wait_active "$question" || fail "the question about replacing the file did not become active"
     xdotool key alt+y
 fi
 retry 5 written_as_rtf "$target" || fail "the note was not written as RTF: $(head -c 60 "$target")"
@@ -52,8 +51,7 @@ grep -q 'Hello from Jotterly' "$target" || fail "typed text missing from the fil
 pass "typed text saved over the existing .txt file as RTF"
 
 xdotool windowactivate --sync "$frame"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
+wait_active "$frame" || fail "the Jotterly frame did not become active"
+xdotool key alt+f x
 wait_exit "$first" 10 || fail "Exit did not end the editor"
 pass "Exit ended the editor"

@@ -33,9 +33,8 @@ grep -q 's3cret' "$PROG/Tarn077.usr" && fail "the password stands in the user fi
 pass "a new user is registered with a hashed password"
 
 # Type into the Meetings cell of 8h-9h, then go a month on: the day is saved.
-click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
-click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
-xdotool type --delay 20 "Team meeting"
+double_click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
+xdotool type --delay 5 "Team meeting"
 click_at "$PLANNER" $((378 + 4 + 168 + 8)) $((2 + 4 + 4 + 8))
 wait_file "$PROG/Tester.tpl" || fail "changing the day wrote no day file"
 line="$(day_key)#1#01#Team meeting"

@@ -16,9 +16,10 @@ planner_login Tester s3cret
 # The password hash is slow on purpose, slower still under the sanitizers.
 wait_file "$PROG/Tarn077.usr" 60 || fail "logging in registered no user"
 # Type into the Meetings cell of 8h-9h and leave the editor open: no save has happened.
-click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
-click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
-xdotool type --delay 20 "Typed before logout"
+double_click_at "$PLANNER" $((2 + 45 + 40)) $((2 + 18 + 9))
+xdotool type --delay 5 "Typed before logout"
+# Nothing outside the launcher shows that it has read the last key; the signal below
+# must not overtake the keys, so give it a moment.
 sleep 0.3
 grep -qs "Typed before logout" "$PROG/Tester.tpl" && fail "the entry was saved before the end"
 [ -e "$PROG/quorvel-prefs.ini" ] && fail "the place was stored before the end"
@@ -34,7 +35,6 @@ pass "SIGTERM saves the planner's shown day and leaves the box's place alone"
 start_launcher 40 30
 press_box_button "Main Screen"
 wait_window " Quorvel Start.*" >/dev/null || fail "the main screen did not open"
-sleep 0.3
 kill -TERM "$LAUNCHER_PID"
 wait_exit "$LAUNCHER_PID" 15 || fail "the launcher did not end on SIGTERM with the main screen shown"
 [ "$(cat "$PROG/quorvel-prefs.ini")" = $'[Values]\nLeft=40\nTop=30' ] ||
@@ -48,12 +48,10 @@ launch "$PROG" Jotterly
 JOT=$LAST_PID
 FRAME=$(wait_window Jotterly) || fail "no Jotterly frame"
 xdotool windowactivate --sync "$FRAME"
-xdotool key alt+f
-sleep 0.3
-xdotool key n
-sleep 0.5
-xdotool type --delay 20 "Unsaved words"
-sleep 0.3
+wait_active "$FRAME" || fail "the Jotterly frame did not become active"
+xdotool key alt+f n
+xdotool type --delay 5 "Unsaved words"
+sleep 0.3  # as above: the signal must not overtake the keys
 kill -TERM "$JOT"
 wait_exit "$JOT" 15 || fail "Jotterly did not end on SIGTERM"
 no_visible_window "Confirm" || fail "Jotterly asked a question on SIGTERM"
@@ -65,11 +63,13 @@ pass "SIGTERM keeps Jotterly's changed note, unasked"
 launch "$PROG" Jotterly
 JOT=$LAST_PID
 FRAME=$(wait_window Jotterly) || fail "no Jotterly frame on the second start"
-sleep 0.5
+# The kept notes are open before the frame is first drawn.
 xdotool windowactivate --sync "$FRAME"
+wait_active "$FRAME" || fail "the Jotterly frame did not become active"
 xdotool key alt+F4
 CONFIRM=$(wait_window "Confirm" 10) || fail "the kept note did not come back as a changed note"
 xdotool windowactivate --sync "$CONFIRM"
+wait_active "$CONFIRM" || fail "the question did not become active"
 xdotool key alt+n
 wait_exit "$JOT" 15 || fail "Jotterly did not end after the note was given up"
 ls "$kept"/*.rtf >/dev/null 2>&1 && fail "what was kept stayed after a normal end"

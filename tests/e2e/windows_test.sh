@@ -12,12 +12,20 @@ source "$(dirname "$0")/lib.sh"
 box_at() { geometry "$BOX" | cut -d' ' -f1,2; }
 box_width() { geometry "$BOX" | cut -d' ' -f3; }
 
-# drag ID X Y DX DY: presses at a point of the window, moves by DX DY and lets go.
+# drag ID X Y DX DY: presses at a point of the window, moves by DX DY and lets go. The
+# pauses are the gesture's own: a window manager starts a move only once it has the press.
 drag() {
     xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 mousedown 1 sleep 0.2 \
         mousemove_relative -- $(($4 / 2)) $(($5 / 2)) sleep 0.2 \
         mousemove_relative -- $(($4 / 2)) $(($5 / 2)) sleep 0.2 mouseup 1
-    sleep 0.3
+}
+
+# moved_by_at_least DX DY: the box stands at least that far right and down of $before.
+moved_by_at_least() {
+    local x y x0 y0
+    read -r x y <<<"$(box_at)"
+    read -r x0 y0 <<<"$before"
+    [ $((x - x0)) -ge "$1" ] && [ $((y - y0)) -ge "$2" ]
 }
 
 # cover: another program takes the focus, so a second start has something to undo.
@@ -48,18 +56,20 @@ alt_f4() {
     xdotool key alt+F4
 }
 
-# clock_ignored WHAT: a click on the disabled box's clock changes nothing.
+# clock_ignored WHAT: a click on the disabled box's clock changes nothing. Had it widened
+# the box, the click of clock_answers would narrow it again and fail there.
 clock_ignored() {
     click_at "$BOX" 30 35
-    sleep 0.3
     [ "$(box_width)" = 65 ] || fail "the disabled box took a click on its clock while the $1 was up"
 }
 
 # clock_answers: the box toggles on a click and back.
 clock_answers() {
     click_at "$BOX" 30 35
-    [ "$(box_width)" = 132 ] || fail "the box did not answer a click after $1"
+    retry 5 width_is "$BOX" 132 ||
+        fail "the box did not answer a click after $1, or took one while it was disabled"
     click_at "$BOX" 30 35
+    retry 5 width_is "$BOX" 65 || fail "the box did not collapse again after $1"
 }
 
 start_x 1024 768
@@ -72,9 +82,7 @@ drag "$BOX" 30 35 120 90
 [ "$(box_at)" = "$before" ] || fail "a drag by the clock moved the box from $before to $(box_at)"
 [ "$(box_width)" = 65 ] || fail "a drag by the clock widened the box"
 drag "$BOX" 30 3 120 90
-read -r x y <<<"$(box_at)"
-read -r x0 y0 <<<"$before"
-[ $((x - x0)) -ge 100 ] && [ $((y - y0)) -ge 70 ] || fail "a drag by the strip moved the box from $before to $x $y"
+retry 5 moved_by_at_least 100 70 || fail "a drag by the strip moved the box from $before to $(box_at)"
 [ "$(box_width)" = 65 ] || fail "a drag by the strip toggled the box"
 pass "the box moves by its strip, not by its clock, and a drag never toggles it"
 
@@ -87,6 +95,7 @@ press_box_button Jotterly
 MSG=$(wait_window "Quorvel Start, Reporting!") || fail "no message about the missing Jotterly"
 above "$MSG" "$BOX" || fail "the top-most box covers its message"
 xdotool windowactivate --sync "$MSG" 2>/dev/null
+wait_active "$MSG" || fail "the message did not become active"
 xdotool key Return
 wait_gone "Quorvel Start, Reporting!" || fail "the message stayed"
 retry 5 active_is "$BOX" || fail "the box did not take the keyboard back after its message"
@@ -104,8 +113,7 @@ clock_answers "the alarm dialog"
 pass "the alarm dialog: above the box, brought forward, Alt+F4 enables the box"
 
 # The about box: the context menu's second item.
-click_at "$BOX" 30 35 3
-sleep 0.3
+context_menu "$BOX" 30 35
 xdotool key Down Down Return
 ABOUT=$(retry 10 bash -c 'for id in $(xdotool search --onlyvisible --class QuorvelStart); do
     [ "$(xwininfo -id "$id" | awk "/Width:/ {print \$2}")" = 345 ] && echo "$id" && exit 0; done; exit 1') ||

@@ -156,6 +156,82 @@ TEST(SaveModes, FollowTheAskedTheOldOrTheUmask)
     EXPECT_EQ(folder.read(QStringLiteral("fresh")), QByteArray("z"));
 }
 
+// What each writer makes of a new file: the planner's files and the box's place are the
+// user's alone whatever the umask; menus and notes follow it.
+TEST(SaveModes, PrivateFilesAreTheOwnersAloneWhateverTheUmask)
+{
+    const QStringList ownerOnly{QStringLiteral("Tarn.tpl"), QStringLiteral("Tarn077.usr"),
+                                QStringLiteral("quorvel-prefs.ini")};
+    const mode_t before = umask(0);
+    for (const Writer &w : allWriters()) {
+        SCOPED_TRACE(w.name);
+        ScratchFolder folder;
+        const QString path = folder.file(QString::fromLatin1(w.name));
+        EXPECT_EQ(attempt(w, path), QString());
+        struct stat st {};
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777,
+                  ownerOnly.contains(QString::fromLatin1(w.name)) ? 0600u : 0666u);
+    }
+    umask(before);
+}
+
+// Links in a file's place. A save writes through a link only where the link and the
+// file it names are the user's own; another user's link (planted in a folder both may
+// write) or a link to another user's file is refused with the writer's error, and
+// neither the link nor the file it names changes.
+TEST(SaveLinks, WriteThroughOnlyTheUsersOwnLinks)
+{
+    if (geteuid() != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "links of another user can only be made as root";
+        GTEST_SKIP() << "links of another user can only be made as root";
+    }
+    const uid_t other = 65534;
+    const auto own = [](const QString &path, uid_t uid) {
+        return lchown(QFile::encodeName(path).constData(), uid, gid_t(-1)) == 0;
+    };
+    struct Case {
+        const char *what;
+        uid_t linkOwner;
+        uid_t targetOwner;
+        bool writtenThrough;
+    };
+    const Case cases[] = {
+        {"the user's link to the user's file", 0, 0, true},
+        {"another user's link to the user's file", other, 0, false},
+        {"the user's link to another user's file", 0, other, false},
+    };
+    for (const Writer &w : allWriters()) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(w.name) + ": " + c.what);
+            ScratchFolder folder;
+            const QString name = QString::fromLatin1(w.name);
+            const QString target = folder.write(QStringLiteral("elsewhere/precious"), kOld);
+            QFile::setPermissions(target,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                      | QFile::WriteOther);
+            const QString path = folder.file(name);
+            ASSERT_TRUE(QFile::link(target, path));
+            ASSERT_TRUE(own(path, c.linkOwner) && own(target, c.targetOwner));
+
+            const QString outcome = attempt(w, path);
+            EXPECT_TRUE(QFileInfo(path).isSymLink());
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+            if (c.writtenThrough) {
+                EXPECT_EQ(outcome, QString());
+                EXPECT_NE(folder.read(QStringLiteral("elsewhere/precious")), kOld);
+            } else {
+                EXPECT_EQ(outcome, expectedError(w, path));
+                EXPECT_EQ(folder.read(QStringLiteral("elsewhere/precious")), kOld);
+                EXPECT_EQ(entries(folder.file(QStringLiteral("elsewhere"))),
+                          QStringList{QStringLiteral("precious")});
+            }
+            EXPECT_EQ(entries(folder.path()), QStringList({QStringLiteral("elsewhere"), name}));
+        }
+    }
+}
+
 // A small tmpfs filled up: the write of a few bytes meets a real "no space left".
 class FullDisk : public ::testing::Test {
 protected:

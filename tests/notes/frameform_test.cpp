@@ -221,6 +221,18 @@ TEST_F(FrameFormTest, ExitStopsAtTheFirstCancelAndEndsWhenAllAgree)
     EXPECT_FALSE(frame->isVisible());
 }
 
+TEST_F(FrameFormTest, ANotesNewAndOpenMakeNotesInItsFrame)
+{
+    TEditForm *note = frame->New1Click();
+    note->New1->trigger();
+    EXPECT_EQ(frame->notes().size(), 2);
+    const QString path = dir.write(u"list.txt"_qs, "eggs");
+    dlg.answer(path);
+    note->Open1->trigger();
+    ASSERT_EQ(frame->notes().size(), 3);
+    EXPECT_EQ(frame->notes().constFirst()->fileName(), path);  // the new note leads
+}
+
 TEST_F(FrameFormTest, AboutShowsTheCollectionLine)
 {
     frame->About1->trigger();

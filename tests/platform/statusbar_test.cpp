@@ -1,5 +1,6 @@
 // The status bar's date and time panel.
 #include "platform/core/clocksource.h"
+#include "platform/core/secondtimer.h"
 #include "platform/ui/statusbar.h"
 #include "tests/support/seamoverride.h"
 
@@ -31,6 +32,14 @@ TEST(StatusBar, ShowsTheClockSourcesTimeAndKeepsTheHelpText)
     TpsiStatusBar bar;
     EXPECT_EQ(bar.dateTimePanelText(), TpsiStatusBar::dateTimeText(when));
     EXPECT_TRUE(bar.helpText().isEmpty());
+    // Its clock runs only while it is shown.
+    auto *timer = bar.findChild<SecondTimer *>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    bar.show();
+    EXPECT_TRUE(timer->isActive());
+    bar.hide();
+    EXPECT_FALSE(timer->isActive());
     bar.setHelpText(QStringLiteral("help"));
     EXPECT_EQ(bar.helpText(), QStringLiteral("help"));
 }

@@ -13,11 +13,9 @@ void setBelow(int &field, int value, unsigned bound)
 
 TQuorvelAlarm::TQuorvelAlarm(QObject *owner) : QObject(owner)
 {
-    // A precise timer keeps its ticks a second apart; a coarse one may drift past the
-    // one second that matches.
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &TQuorvelAlarm::Timer1Timer);
+    // Ticks just after each whole second, so a late tick never skips the one second
+    // that matches; while the alarm is off nothing wakes the program.
+    connect(&timer_, &SecondTimer::timeout, this, &TQuorvelAlarm::Timer1Timer);
 }
 
 void TQuorvelAlarm::setActive(bool on)

@@ -2,8 +2,9 @@
 // The alarm timer: while active it looks at the time of day once a second and raises
 // OnAlarm in every tick that falls in the set hour, minute and second. It never
 // disarms itself; the alarm call does that first.
+#include "platform/core/secondtimer.h"
+
 #include <QObject>
-#include <QTimer>
 
 class TQuorvelAlarm : public QObject {
     Q_OBJECT
@@ -35,7 +36,7 @@ Q_SIGNALS:
     void OnAlarm(QObject *sender);
 
 private:
-    QTimer timer_;
+    SecondTimer timer_;
     int hour_ = 0;
     int min_ = 0;
     int sec_ = 0;

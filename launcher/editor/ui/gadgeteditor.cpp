@@ -8,7 +8,6 @@
 #include "launcher/menus/core/activation.h"
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/colornumber.h"
 #include "platform/ui/colorspeedbutton.h"
@@ -75,11 +74,12 @@ std::optional<QString> checkedValue(const QButtonGroup *group, const QStringList
 }
 }  // namespace
 
-TForm2::TForm2(QWidget *parent)
+TForm2::TForm2(std::function<void()> showMenu, QWidget *parent)
     : TDeferredForm(parent,
                     Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                         | Qt::MSWindowsFixedSizeDialogHint),
+      showMenu_(std::move(showMenu)),
       fontDialogFont_(msSansSerif(8, false))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -532,7 +532,8 @@ void TForm2::ColorSpeedButton5Click()
     const QString target = menuTable().path();
     SaveMenuFile(target, gadget_, editTexts());
     LoadMenuFile(target);
-    ShowMenu();
+    if (showMenu_)
+        showMenu_();
     setMainScreenEnabled(true);
     close();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/deferredform.h"
 
 #include <QHash>
+#include <functional>
 
 class QAction;
 class QButtonGroup;
@@ -22,7 +23,10 @@ class TpsiStatusBar;
 class TForm2 : public TDeferredForm {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    // showMenu redraws the main screen from the menu table (its ShowMenu). It is called
+    // straight, not signalled: when the drawing fails, Save/Close stops there with the
+    // editor open and the main screen disabled, as any handler stops at its error.
+    explicit TForm2(std::function<void()> showMenu = {}, QWidget *parent = nullptr);
 
     static constexpr int kClientWidth = 602;
     static constexpr int kClientHeight = 259;
@@ -100,6 +104,7 @@ private:
     QButtonGroup *startModeGroup_ = nullptr;
     TpsiStatusBar *StatusBar = nullptr;
 
+    std::function<void()> showMenu_;
     QHash<QObject *, QString> helpTexts_;
     QLabel *labels_[3] = {};  // Gadget Name, Files Path, Graphic Path
     int gadget_ = 1;

@@ -2,7 +2,6 @@
 
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "platform/core/apperror.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/processstarter.h"
@@ -23,33 +22,13 @@ QString reporting()
 {
     return QCoreApplication::translate("ActivateGadget", "Quorvel Start, Reporting!");
 }
-
-void runProgram(const QString &path)
-{
-    if (const auto &backToControlBox = backToControlBoxSeam().get())
-        backToControlBox();
-    // Taken whole before the folder changes: a relative path (a bare name included)
-    // names the file that was found in the folder current at the click, never one
-    // looked up on the search path or below the new folder.
-    const QString program = QFileInfo(path).absoluteFilePath();
-    const QString folder = folderPart(program);
-    changeWorkingFolder(folder);
-    processstarter::start(program, folder);  // a program that fails to start says nothing
-}
-
-void loadMenu(const QString &path)
-{
-    // Kept whole as well: the editor saves the menu on show back to this path, and a
-    // later Run must not make it name a file in another folder.
-    LoadMenuFile(QFileInfo(path).absoluteFilePath());
-    ShowMenu();
-}
 }  // namespace
 
-Seam<std::function<void()>> &backToControlBoxSeam()
+void runProgram(const QString &program)
 {
-    static Seam<std::function<void()>> seam;
-    return seam;
+    const QString folder = folderPart(program);
+    changeWorkingFolder(folder);
+    processstarter::start(program, folder);
 }
 
 QString folderPart(const QString &path)
@@ -82,27 +61,32 @@ void changeWorkingFolder(const QString &folder)
 #endif
 }
 
-void ActivateGadget(int k)
+GadgetActivation ActivateGadget(int k)
 {
     const MenuTable &table = menuTable();
     const QString mode = table.line(k);
     const QString path = table.line(k + 1);
+    // Paths are taken whole at the click: a relative one (a bare name included) names
+    // the file found in the folder current now, never one looked up on the search path
+    // or below the folder a Run moves to. The editor saves the menu on show back to
+    // its path, which a later Run must not make name a file in another folder either.
     if (mode == QLatin1String("Run")) {
         if (fileExists(path))
-            runProgram(path);
-        else
-            appMessageBox(
-                QCoreApplication::translate("ActivateGadget",
-                                            "I Can`t find the Exe File, Please Check Full Path!"),
-                reporting());
+            return {GadgetActivation::RunProgram, QFileInfo(path).absoluteFilePath()};
+        appMessageBox(
+            QCoreApplication::translate("ActivateGadget",
+                                        "I Can`t find the Exe File, Please Check Full Path!"),
+            reporting());
     }
     if (mode == QLatin1String("Menu")) {
-        if (fileExists(path))
-            loadMenu(path);
-        else
-            appMessageBox(
-                QCoreApplication::translate("ActivateGadget",
-                                            "I Can`t find the ini File, Please Check Full Path!"),
-                reporting());
+        if (fileExists(path)) {
+            LoadMenuFile(QFileInfo(path).absoluteFilePath());
+            return {GadgetActivation::MenuLoaded, QString()};
+        }
+        appMessageBox(
+            QCoreApplication::translate("ActivateGadget",
+                                        "I Can`t find the ini File, Please Check Full Path!"),
+            reporting());
     }
+    return {};
 }

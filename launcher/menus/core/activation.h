@@ -1,18 +1,28 @@
 #pragma once
 // What a plain click on a gadget does, by its start mode line k (8N-6 for gadget N):
-// "Run" starts its program, "Menu" loads and draws its menu file, anything else nothing.
-// A relative files path names a file in the working folder at the click; it is made
-// whole before use, so a later change of working folder cannot make it name another.
-#include "platform/core/seam.h"
-
+// "Run" starts its program, "Menu" loads its menu file, anything else nothing. A
+// missing file is reported. A relative files path names a file in the working folder
+// at the click; it is made whole here, so a later change of working folder cannot
+// make it name another.
 #include <QString>
-#include <functional>
 
-void ActivateGadget(int k);
+struct GadgetActivation {
+    enum Kind {
+        Nothing,     // another start mode, or its file is missing (and was reported)
+        RunProgram,  // the program was found; the caller makes way for the control box,
+                     // then starts it with runProgram()
+        MenuLoaded,  // the menu file is in the menu table; the caller draws it
+    };
+    Kind kind = Nothing;
+    QString program;  // RunProgram: the program's whole path
+};
 
-// Before "Run" starts its program the main screen makes way for the control box; the
-// main screen registers how, so that this file needs no window.
-Seam<std::function<void()>> &backToControlBoxSeam();
+GadgetActivation ActivateGadget(int k);
+
+// Makes the program's folder the working folder and starts it there without waiting;
+// a program that fails to start says nothing. A folder that cannot be entered raises
+// AppError and nothing is started.
+void runProgram(const QString &program);
 
 // The folder a program runs in: its path cut at the last separator ("/" here, "\" or
 // ":" on Windows), without the trailing separator unless that would leave no folder

@@ -7,7 +7,6 @@
 #include "launcher/menus/core/clockcaption.h"
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "platform/ui/background.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/clocksource.h"
@@ -20,10 +19,11 @@
 #include "platform/ui/keyboard.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/screen.h"
+#include "platform/core/secondtimer.h"
+#include "platform/ui/whileshown.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -51,15 +51,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     fillBackground(this, QColor(192, 192, 192), Qt::black);
     createCaptionBar();
     createMenuArea();
-    showMenuSeam().set([this] { ShowMenu(); });
-    backToControlBoxSeam().set([this] { ColorSpeedButton57Click(); });  // as its close button
     guarded([this] { FormCreate(); }, this);
-}
-
-TMainForm::~TMainForm()
-{
-    showMenuSeam().set({});
-    backToControlBoxSeam().set({});
 }
 
 QPoint TMainForm::gadgetPlace(int n)
@@ -96,10 +88,11 @@ void TMainForm::createCaptionBar()
     connect(ColorSpeedButton57, &QAbstractButton::clicked, this,
             guard(this, [this] { ColorSpeedButton57Click(); }));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, guard(this, [this] { Timer1Timer(); }));
-    Timer1->start();
+    // The caption clock runs while the main screen is shown, from its first second on.
+    Timer1 = new SecondTimer(this);
+    const auto tick = guard(this, [this] { Timer1Timer(); });
+    connect(Timer1, &SecondTimer::timeout, this, tick);
+    runWhileShown(this, Timer1, tick);
 }
 
 void TMainForm::createMenuArea()
@@ -274,7 +267,7 @@ void TMainForm::GadgetKey(int n, int key)
     if (key == Qt::Key_F2)
         openEditor(n);
     else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-        ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+        activate(n);
     else
         gadgets_[neighbour(n, key) - 1]->setFocus(Qt::TabFocusReason);
 }
@@ -310,12 +303,25 @@ void TMainForm::closeEvent(QCloseEvent *e)
 void TMainForm::GadgetClick(int n)
 {
     if (editstate::editKeyFlag() == 0) {
-        ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+        activate(n);
         return;
     }
     editstate::editKeyFlag() = 0;
     pendingKey_ = 0;  // the held key served the click; letting it go does nothing more
     openEditor(n);
+}
+
+// A plain click: a Run gadget makes way for the control box, as the close button does,
+// before its program starts; a Menu gadget's menu is drawn once loaded.
+void TMainForm::activate(int n)
+{
+    const GadgetActivation done = ActivateGadget(MenuTable::lineOf(n, MenuTable::StartMode));
+    if (done.kind == GadgetActivation::RunProgram) {
+        ColorSpeedButton57Click();
+        runProgram(done.program);
+    } else if (done.kind == GadgetActivation::MenuLoaded) {
+        ShowMenu();
+    }
 }
 
 void TMainForm::openEditor(int n)

@@ -6,14 +6,13 @@
 
 class QFrame;
 class QLabel;
-class QTimer;
+class SecondTimer;
 class TColorSpeedButton;
 
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
-    ~TMainForm() override;
 
     void ShowMenu();
 
@@ -41,6 +40,7 @@ private:
     void GadgetClick(int n);
     void GadgetKey(int n, int key);
     void describeGadget(int n);
+    void activate(int n);
     void openEditor(int n);
     void ColorSpeedButton57Click();
     void Timer1Timer();
@@ -51,7 +51,7 @@ private:
     QFrame *Panel5 = nullptr;
     std::array<TColorSpeedButton *, 56> gadgets_{};
     std::array<QLabel *, 4> titles_{};
-    QTimer *Timer1 = nullptr;
+    SecondTimer *Timer1 = nullptr;
     // The gadget key held down and not yet acted on: it acts when it is let go, unless a
     // click came while it was held (that click edits instead).
     int pendingKey_ = 0;

@@ -5,7 +5,6 @@
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/ui/statusbar.h"
 #include "tests/support/scratchfolder.h"
@@ -127,8 +126,7 @@ protected:
     QString savedCwd = QDir::currentPath();
     QWidget mainScreen;
     int drawn = 0;
-    SeamOverride<std::function<void()>> showMenu{showMenuSeam(), [this] { ++drawn; }};
-    TForm2 editor;
+    TForm2 editor{[this] { ++drawn; }};
 };
 
 TEST_F(Editor, IsAFixedToolWindowWithTheControlsInPlace)

@@ -1,8 +1,7 @@
-// A plain click on a gadget: Run starts the program in its own folder and steps back
-// to the control box, Menu loads and draws another menu, anything else does nothing.
+// A plain click on a gadget: Run finds the program and starts it in its own folder,
+// Menu loads another menu, anything else does nothing.
 #include "launcher/menus/core/activation.h"
 #include "launcher/menus/core/menutable.h"
-#include "launcher/menus/core/showmenu.h"
 #include "platform/core/apperror.h"
 #include "platform/core/processstarter.h"
 #include "tests/support/scratchfolder.h"
@@ -16,14 +15,6 @@ namespace {
 const QString kNoExe = QStringLiteral("I Can`t find the Exe File, Please Check Full Path!");
 const QString kNoIni = QStringLiteral("I Can`t find the ini File, Please Check Full Path!");
 
-// The control box and the main screen as activation sees them: shown or not.
-struct StandInWindow {
-    bool visible = false;
-    bool isVisible() const { return visible; }
-    void show() { visible = true; }
-    void hide() { visible = false; }
-};
-
 struct Started {
     QString program;
     QString folder;
@@ -34,8 +25,6 @@ class Activation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        box.hide();
-        screen.show();
         menuTable() = MenuTable();
         QDir::setCurrent(scratch.path());
     }
@@ -46,41 +35,38 @@ protected:
         menuTable().setLine(MenuTable::lineOf(3, MenuTable::StartMode), mode);
         menuTable().setLine(MenuTable::lineOf(3, MenuTable::FilesPath), path);
     }
-    void click() { ActivateGadget(MenuTable::lineOf(3, MenuTable::StartMode)); }
+    // A click as the main screen makes it: a program found is started.
+    GadgetActivation::Kind click()
+    {
+        const GadgetActivation done = ActivateGadget(MenuTable::lineOf(3, MenuTable::StartMode));
+        if (done.kind == GadgetActivation::RunProgram)
+            runProgram(done.program);
+        return done.kind;
+    }
 
     ScriptedDialogs boxes;
     ScratchFolder scratch;
     QString savedCwd = QDir::currentPath();
-    StandInWindow box, screen;
     QList<Started> started;
-    int drawn = 0;
     SeamOverride<processstarter::Starter> starter{
         processstarter::seam(), [this](const QString &program, const QString &folder) {
             started.append({program, folder, QDir::currentPath()});
             return true;
         }};
-    SeamOverride<std::function<void()>> showMenu{showMenuSeam(), [this] { ++drawn; }};
-    SeamOverride<std::function<void()>> backToControlBox{backToControlBoxSeam(), [this] {
-                                                             box.show();
-                                                             screen.hide();
-                                                         }};
 };
 
-TEST_F(Activation, RunStartsTheProgramInItsOwnFolderAndStepsBackToTheControlBox)
+TEST_F(Activation, RunStartsTheProgramInItsOwnFolder)
 {
     const QString program = scratch.write(QStringLiteral("tools dir/my tool"), "x");
     gadget(QStringLiteral("Run"), program);
-    click();
+    EXPECT_EQ(click(), GadgetActivation::RunProgram);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].program, program);
     EXPECT_EQ(started[0].folder, scratch.file(QStringLiteral("tools dir")));
     EXPECT_EQ(started[0].cwd, scratch.file(QStringLiteral("tools dir")));
-    EXPECT_TRUE(box.isVisible());
-    EXPECT_FALSE(screen.isVisible());
     EXPECT_TRUE(boxes.asked().isEmpty());
 
     // Nothing stops a second copy.
-    screen.show();
     click();
     EXPECT_EQ(started.size(), 2);
 }
@@ -114,14 +100,12 @@ TEST_F(Activation, RunWithoutAFileReportsItAndChangesNothing)
         SCOPED_TRACE(path.toStdString());
         boxes.clear();
         gadget(QStringLiteral("Run"), path);
-        click();
+        EXPECT_EQ(click(), GadgetActivation::Nothing);
         ASSERT_EQ(boxes.asked().size(), 1);
         EXPECT_EQ(boxes.asked()[0].text, kNoExe);
         EXPECT_EQ(boxes.asked()[0].caption, QStringLiteral("Quorvel Start, Reporting!"));
     }
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_FALSE(box.isVisible());
-    EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(QDir::currentPath(), scratch.path());
 }
 
@@ -130,41 +114,35 @@ TEST_F(Activation, AProgramThatFailsToStartSaysNothing)
     const SeamOverride failing(processstarter::seam(),
                                [](const QString &, const QString &) { return false; });
     gadget(QStringLiteral("Run"), scratch.write(QStringLiteral("not a program"), "text"));
-    click();
+    EXPECT_NO_THROW(click());
     EXPECT_TRUE(boxes.asked().isEmpty());
-    EXPECT_TRUE(box.isVisible());
-    EXPECT_FALSE(screen.isVisible());
 }
 
-TEST_F(Activation, MenuLoadsAndDrawsTheMenuFile)
+TEST_F(Activation, MenuLoadsTheMenuFile)
 {
     QByteArray other = "first\r\nNone\r\n";
     const QString path = scratch.write(QStringLiteral("other.ini"), other);
     gadget(QStringLiteral("Menu"), QStringLiteral("other.ini"));  // found in the current folder
-    click();
+    EXPECT_EQ(click(), GadgetActivation::MenuLoaded);
     EXPECT_EQ(menuTable().path(), path);  // whole, so a later Run cannot move it
     EXPECT_EQ(menuTable().line(1), QStringLiteral("first"));
-    EXPECT_EQ(drawn, 1);
-    EXPECT_TRUE(screen.isVisible());
     EXPECT_TRUE(started.isEmpty());
 
     // The menu on show reloads itself from disk: gadget 3 of the new table is empty.
     scratch.write(QStringLiteral("other.ini"), "changed\r\n");
     menuTable().setLine(MenuTable::lineOf(3, MenuTable::StartMode), QStringLiteral("Menu"));
     menuTable().setLine(MenuTable::lineOf(3, MenuTable::FilesPath), path);
-    click();
+    EXPECT_EQ(click(), GadgetActivation::MenuLoaded);
     EXPECT_EQ(menuTable().line(1), QStringLiteral("changed"));
-    EXPECT_EQ(drawn, 2);
 }
 
 TEST_F(Activation, MenuWithoutAFileReportsItAndKeepsTheTable)
 {
     menuTable().setPath(QStringLiteral("current.ini"));
     gadget(QStringLiteral("Menu"), scratch.file(QStringLiteral("gone.ini")));
-    click();
+    EXPECT_EQ(click(), GadgetActivation::Nothing);
     EXPECT_EQ(boxes.messages(), QStringList{kNoIni});
     EXPECT_EQ(menuTable().path(), QStringLiteral("current.ini"));
-    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(Activation, OtherStartModesDoNothing)
@@ -173,12 +151,10 @@ TEST_F(Activation, OtherStartModesDoNothing)
     for (const char *mode : {"None", "", "run", "MENU", " Run", "Run "}) {
         SCOPED_TRACE(mode);
         gadget(QString::fromLatin1(mode), program);
-        click();
+        EXPECT_EQ(click(), GadgetActivation::Nothing);
     }
     EXPECT_TRUE(boxes.asked().isEmpty());
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_EQ(drawn, 0);
-    EXPECT_TRUE(screen.isVisible());
 }
 
 TEST(FolderPart, CutsAtTheLastSlashAndKeepsTheRoot)

@@ -8,9 +8,11 @@
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/core/menutable.h"
 #include "platform/core/apperror.h"
+#include "platform/core/clocksource.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/screen.h"
+#include "platform/core/secondtimer.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
@@ -248,6 +250,21 @@ TEST_F(MainScreen, EveryWayOfClosingShowsTheControlBoxAgain)
     }
 }
 
+TEST_F(MainScreen, CaptionClockRunsOnlyWhileShownAndShowsTheTimeAtOnce)
+{
+    const QDateTime when(QDate(2024, 3, 5), QTime(15, 7, 0));
+    const SeamOverride clock(clocksource::seam(), [when] { return when; });
+    auto screen = startWith(MenuFixture());
+    auto *timer = screen->findChild<SecondTimer *>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    screen->show();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(screen->clockLabel()->text(), clockCaption(when));
+    screen->hide();
+    EXPECT_FALSE(timer->isActive());
+}
+
 TEST_F(MainScreen, KeyboardMovesAmongTheGadgetsAndActsAsTheMouseDoes)
 {
     MenuFixture other;
@@ -303,14 +320,19 @@ TEST_F(MainScreen, RunGadgetStepsBackToTheControlBox)
     auto screen = startWith(MenuFixture()
                                 .set(1, MenuTable::StartMode, "Run")
                                 .set(1, MenuTable::FilesPath, program.toUtf8()));
-    const SeamOverride starter(processstarter::seam(),
-                               [](const QString &, const QString &) { return true; });
-    const QString savedCwd = QDir::currentPath();
     QWidget box;
+    // The box is up and the main screen gone before the program starts.
+    bool steppedBackFirst = false;
+    const SeamOverride starter(processstarter::seam(), [&](const QString &, const QString &) {
+        steppedBackFirst = box.isVisible() && !screen->isVisible();
+        return true;
+    });
+    const QString savedCwd = QDir::currentPath();
     windowSet().Form1 = &box;
     screen->show();
     QTest::mouseClick(screen->gadget(1), Qt::LeftButton);
     QDir::setCurrent(savedCwd);
+    EXPECT_TRUE(steppedBackFirst);
     EXPECT_TRUE(box.isVisible());
     EXPECT_FALSE(screen->isVisible());
 }
