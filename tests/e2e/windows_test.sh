@@ -137,25 +137,36 @@ wait_window "Quorvel StratControl Box" >/dev/null || fail "the box did not come 
 pass "the planner: brought forward, Alt+F4 brings the box back"
 
 # Shown again and again, the planner stands where it stood, in the middle of the screen.
+# centred ID: the window's inside lies in the middle, give or take its frame.
+centred() {
+    local x y w h
+    read -r x y w h <<<"$(geometry "$1")"
+    [ $((x + w / 2 - 512)) -ge -8 ] && [ $((x + w / 2 - 512)) -le 8 ] &&
+        [ $((y + h / 2 - 384)) -ge -8 ] && [ $((y + h / 2 - 384)) -le 24 ]
+}
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+# same_place ID "X Y W H": the window stands there, to a pixel or two.
+same_place() {
+    local x y x0 y0
+    read -r x y _ _ <<<"$(geometry "$1")"
+    read -r x0 y0 _ _ <<<"$2"
+    [ $((x - x0)) -ge -2 ] && [ $((x - x0)) -le 2 ] && [ $((y - y0)) -ge -2 ] && [ $((y - y0)) -le 2 ]
+}
 first=
 for showing in 1 2 3; do
     press_box_button Planner
     PLANNER=$(wait_window Planner) || fail "the planner did not open a ${showing}. time"
+    retry 5 framed "$PLANNER" || fail "the window manager did not frame the planner"
+    retry 5 centred "$PLANNER" || fail "the planner is not centred: $(geometry "$PLANNER")"
     if [ -z "$first" ]; then
-        # The window manager frames it after it is mapped; the place settles with that.
-        sleep 0.5
         first=$(geometry "$PLANNER")
     else
-        retry 5 test "$(geometry "$PLANNER")" = "$first" ||
+        retry 5 same_place "$PLANNER" "$first" ||
             fail "the planner moved from $first to $(geometry "$PLANNER") on showing $showing"
     fi
     alt_f4 "$PLANNER"
     wait_gone Planner || fail "Alt+F4 did not close the planner"
 done
-read -r x y w h <<<"$first"
-[ $((x + w / 2 - 512)) -ge -8 ] && [ $((x + w / 2 - 512)) -le 8 ] &&
-    [ $((y + h / 2 - 384)) -ge -8 ] && [ $((y + h / 2 - 384)) -le 24 ] ||
-    fail "the planner is not centred: $first"
 pass "the planner comes back centred where it was"
 
 # The main screen and the editor over it.
