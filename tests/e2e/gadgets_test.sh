@@ -126,7 +126,12 @@ pass "Save/Close writes the changed name to the menu file and the main screen"
 
 # Space held on the focused gadget 1 (a Run gadget) while gadget 3 is clicked: the click
 # edits gadget 3, and letting Space go starts nothing.
+# The main screen is shown again so that the keyboard starts at gadget 1.
 rm -f "$dir/other tools/record-cwd.log"
+xdotool windowactivate --sync "$MAIN"
+xdotool key Escape
+wait_gone " Quorvel Start.*" || fail "Escape did not close the main screen"
+wait_window "Quorvel StratControl Box" >/dev/null || fail "the box did not come back"
 open_main_screen
 retry 5 active_is "$MAIN" || fail "the main screen did not take the focus"
 xdotool keydown space
