@@ -22,8 +22,7 @@ void Centring::place()
     // inside's place by some window managers and as the frame's by others.
     const QSize outer = window_->size().grownBy(frame_);
     const QPoint frameAt = screeninfo::centred(outer);
-    window_->setGeometry(
-        QRect(frameAt + QPoint(frame_.left(), frame_.top()), window_->size()));
+    window_->setGeometry(QRect(frameAt + QPoint(frame_.left(), frame_.top()), window_->size()));
 }
 
 bool Centring::eventFilter(QObject *watched, QEvent *e)

@@ -12,6 +12,7 @@ QString NameOnlyIcons::type(const QFileInfo &info) const
 {
     if (info.isDir())
         return QFileIconProvider::type(info);  // a folder is told by its kind alone
-    return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension)
+    return QMimeDatabase()
+        .mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension)
         .comment();
 }

@@ -14,7 +14,8 @@ TEST(NameOnlyIcons, TellsAFileByItsNameNeverByWhatItHolds)
     ASSERT_EQ(QMimeDatabase().mimeTypeForFile(paper).name(), QStringLiteral("application/pdf"))
         << "the fixture is no PDF to a reader";
     const NameOnlyIcons icons;
-    const QString pdf = QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf")).comment();
+    const QString pdf =
+        QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf")).comment();
     EXPECT_NE(icons.type(paper), pdf);
 
     // Named as one, it is told as one; a folder as a folder.

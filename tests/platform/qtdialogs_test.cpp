@@ -33,9 +33,20 @@ TEST(QtDialogs, AShortTextStillGivesTheCaptionItsWholeWidth)
 {
     QtDialogs dialogs;
     const std::function<void()> boxes[] = {
-        [&] { dialogs.message(nullptr, QStringLiteral("Hi"), QStringLiteral("Quorvel Start Alarm Call."), BoxIcon::Information); },
-        [&] { dialogs.message(nullptr, QStringLiteral("Bad Password !"), QStringLiteral("Information"), BoxIcon::Information); },
-        [&] { dialogs.question(nullptr, QStringLiteral("?"), QStringLiteral("A rather long caption for a question box, longer than its buttons")); },
+        [&] {
+            dialogs.message(nullptr, QStringLiteral("Hi"),
+                            QStringLiteral("Quorvel Start Alarm Call."), BoxIcon::Information);
+        },
+        [&] {
+            dialogs.message(nullptr, QStringLiteral("Bad Password !"),
+                            QStringLiteral("Information"), BoxIcon::Information);
+        },
+        [&] {
+            dialogs.question(
+                nullptr, QStringLiteral("?"),
+                QStringLiteral(
+                    "A rather long caption for a question box, longer than its buttons"));
+        },
     };
     for (const auto &show : boxes) {
         const auto [box, caption] = measureBox(show);

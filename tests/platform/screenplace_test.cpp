@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"OnePixelOverTheRightEdge", {1151, 10, 130, 67}, {kOne}, {1150, 10}},
         PlaceCase{"AboveAndLeft", {-300, -5, 130, 67}, {kOne}, {0, 0}},
         PlaceCase{"OnTheSecondScreen", {1500, 100, 130, 67}, {kOne, kRight}, {1500, 100}},
-        PlaceCase{"AcrossTheSeamGoesToTheNearerSide", {1200, 100, 130, 67}, {kOne, kRight},
-                  {1150, 100}},
+        PlaceCase{
+            "AcrossTheSeamGoesToTheNearerSide", {1200, 100, 130, 67}, {kOne, kRight}, {1150, 100}},
         PlaceCase{"BelowTheShorterScreen", {1500, 900, 130, 67}, {kOne, kRight}, {1500, 701}},
         PlaceCase{"LargerThanTheScreen", {50, 50, 2000, 1100}, {kOne}, {0, 0}},
         PlaceCase{"NoScreenKeepsIt", {5000, 4000, 130, 67}, {}, {5000, 4000}}),
