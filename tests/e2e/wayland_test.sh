@@ -22,7 +22,7 @@ export WAYLAND_DISPLAY=qs-wayland
 listening() {
     local ino
     for ino in $(ls -l "/proc/$1/fd" 2>/dev/null | sed -n 's/.*socket:\[\([0-9]*\)\].*/\1/p'); do
-        grep -q " $ino @quorvel-" /proc/net/unix && return 0
+        grep -q " $ino [@/].*quorvel-" /proc/net/unix && return 0
     done
     return 1
 }
