@@ -249,7 +249,8 @@ TEST_F(FrameFormTest, TileStacksTheShownNotesOneAboveTheOtherAtFullWidth)
     frame->resize(600, 500);
     for (int i = 0; i < 4; ++i)
         frame->New1Click();
-    frame->notes().constLast()->showMinimized();  // a minimised note keeps its icon
+    TEditForm *iconic = frame->notes().constLast();
+    iconic->showMinimized();  // a minimised note keeps its icon
     frame->Tile1->trigger();
     const QRect area = frame->clientArea()->viewport()->rect();
     QList<QRect> places;
@@ -268,7 +269,7 @@ TEST_F(FrameFormTest, TileStacksTheShownNotesOneAboveTheOtherAtFullWidth)
     }
     // Together they fill the area's height, but for what does not divide evenly.
     EXPECT_GT(places.constLast().bottom(), area.bottom() - int(places.size()));
-    EXPECT_TRUE(frame->notes().constLast()->isMinimized());
+    EXPECT_TRUE(iconic->isMinimized());
 }
 
 }  // namespace
