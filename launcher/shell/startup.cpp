@@ -2,7 +2,7 @@
 
 #include "launcher/alarm/ui/alarmdialog.h"
 #include "launcher/common/folderchoice.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
 #include "launcher/extras/ui/screenblanker.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/keyboard.h"
 #include "platform/core/programicon.h"
 #include "platform/ui/qtdialogs.h"
+#include "platform/ui/quickend.h"
 #include "platform/ui/sessionend.h"
 #include "platform/ui/translations.h"
 #include "platform/core/x11choice.h"
@@ -52,7 +53,7 @@ void followSessionEnd(SessionEnd &end)
         endProgram();
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
-        auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer);
+        TMainFormer *planner = windowSet().MainFormer.form();
         if (planner && planner->Planning1)
             guarded([planner] { planner->Planning1->SaveDay(); });
     });
@@ -63,18 +64,18 @@ void createWindowSet()
 {
     installAccessibleRoles();
     WindowSet &w = windowSet();
-    guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
-    guarded([&] { w.MainForm = new TMainForm; });
+    guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
+    guarded([&] { w.MainForm.set(new TMainForm); });
     guarded([&] {
-        w.Form2 = new TForm2([&w] {
-            if (auto *screen = static_cast<TMainForm *>(w.MainForm))
+        w.Form2.set(new TForm2([] {
+            if (TMainForm *screen = windowSet().MainForm.form())
                 screen->ShowMenu();
-        });
+        }));
     });
-    guarded([&] { w.MainFormer = new TMainFormer; });
-    guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
-    guarded([&] { w.Form3 = new TForm3; });
-    guarded([&] { w.Form4 = new TForm4; });
+    guarded([&] { w.MainFormer.set(new TMainFormer); });
+    guarded([&] { w.Alarm1.set(new TAlarm1(w.Form1.form()->alarmTimer())); });
+    guarded([&] { w.Form3.set(new TForm3); });
+    guarded([&] { w.Form4.set(new TForm4); });
 }
 
 void endWindowSet(bool bySignal)
@@ -82,7 +83,7 @@ void endWindowSet(bool bySignal)
     // Nobody may be left to answer a box at a session's end: a failure goes to the error
     // output and the end goes on.
     // A planner never shown has built no grid, and has no day to save.
-    auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer);
+    TMainFormer *planner = windowSet().MainFormer.form();
     if (planner && planner->Planning1)
         planner->Planning1->End(bySignal ? TPlanning::EndReport::ErrorOutput
                                          : TPlanning::EndReport::Box);
@@ -91,12 +92,46 @@ void endWindowSet(bool bySignal)
 void destroyWindowSet()
 {
     WindowSet &w = windowSet();
-    for (QWidget **p :
-         {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
-        delete *p;
-        *p = nullptr;
-    }
+    const auto destroy = [](auto &window) {
+        delete window.widget();
+        window = {};
+    };
+    destroy(w.MainFormer);
+    destroy(w.Form4);
+    destroy(w.Form3);
+    destroy(w.Alarm1);
+    destroy(w.Form2);
+    destroy(w.MainForm);
+    destroy(w.Form1);
 }
+
+namespace {
+int runWindows(QApplication &app)
+{
+    TJustOne32 JustOne321(lockName());
+    // A second start brings the running launcher forward and ends without a window; where
+    // the running one cannot be reached, it goes on as a launcher of its own.
+    if (!JustOne321.isFirst() && JustOne321.activateFirst())
+        return 0;
+    setApplicationTitle(QStringLiteral("Quorvel Start"));
+    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
+    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
+
+    SessionEnd sessionEnd;
+    followSessionEnd(sessionEnd);
+    createWindowSet();
+    int result = 0;
+    if (!programEndRequested() && windowSet().Form1.widget()) {
+        QObject::connect(&JustOne321, &TJustOne32::activationRequested,
+                         [] { bringFrontWindowForward(windowSet()); });
+        windowSet().Form1.widget()->show();
+        result = app.exec();
+        endWindowSet(endedBySignal());
+    }
+    destroyWindowSet();
+    return result;
+}
+}  // namespace
 
 int runLauncher(int argc, char **argv)
 {
@@ -115,27 +150,6 @@ int runLauncher(int argc, char **argv)
     installQtDialogs();
     followKeyboardUse();
     installTranslations(QStringLiteral("quorvelstart"));
-
-    TJustOne32 JustOne321(lockName());
-    // A second start brings the running launcher forward and ends without a window; where
-    // the running one cannot be reached, it goes on as a launcher of its own.
-    if (!JustOne321.isFirst() && JustOne321.activateFirst())
-        return 0;
-    setApplicationTitle(QStringLiteral("Quorvel Start"));
-    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
-    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
-
-    SessionEnd sessionEnd;
-    followSessionEnd(sessionEnd);
-    createWindowSet();
-    int result = 0;
-    if (!programEndRequested() && windowSet().Form1) {
-        QObject::connect(&JustOne321, &TJustOne32::activationRequested,
-                         [] { bringFrontWindowForward(windowSet()); });
-        windowSet().Form1->show();
-        result = app.exec();
-        endWindowSet(endedBySignal());
-    }
-    destroyWindowSet();
-    return result;
+    // The windows are gone and their files written before the application goes.
+    return endWithoutTeardown(runWindows(app));
 }

@@ -1,6 +1,6 @@
 #include "launcher/planner/ui/plannerwindow.h"
 
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/planner/ui/activitylistmodel.h"
 #include "launcher/planner/ui/datetreemodel.h"
 #include "launcher/planner/core/plannerdates.h"
@@ -260,7 +260,7 @@ bool TMainFormer::eventFilter(QObject *watched, QEvent *e)
 
 void TMainFormer::FormShow()
 {
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->hide();
     Edit1->setFocus();  // each showing starts at the User box, as the first did
 }
@@ -268,7 +268,7 @@ void TMainFormer::FormShow()
 void TMainFormer::FormClose()
 {
     // Closing only hides: the user, the date and the cells stay for the next showing.
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->show();
 }
 

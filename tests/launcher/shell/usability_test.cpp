@@ -1,8 +1,7 @@
 // Every window of the launcher, as a screen reader and a dark desktop meet it.
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/menus/ui/mainscreen.h"
-#include "launcher/menus/core/menutable.h"
 #include "launcher/planner/ui/plannerwindow.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/startup.h"
@@ -11,6 +10,7 @@
 #include "platform/core/screen.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/platform/recordingsound.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"
@@ -28,7 +28,7 @@ class LauncherWindows : public testing::Test {
 protected:
     void SetUp() override
     {
-        programfolder::resetForTests(dir.path());
+        programfolder::store(dir.path());
         // One gadget without a caption: it still needs a name.
         dir.write(QStringLiteral("ConFigs/Main.ini"),
                   MenuFixture().set(3, MenuTable::GadgetName, "").bytes());
@@ -52,7 +52,8 @@ protected:
     {
         const WindowSet &w = windowSet();
         for (QWidget *window :
-             {w.Form1, w.MainForm, w.Form2, w.MainFormer, w.Alarm1, w.Form3, w.Form4}) {
+             {w.Form1.widget(), w.MainForm.widget(), w.Form2.widget(), w.MainFormer.widget(),
+              w.Alarm1.widget(), w.Form3.widget(), w.Form4.widget()}) {
             ASSERT_NE(window, nullptr);
             window->show();
             check(window);
@@ -60,6 +61,7 @@ protected:
         }
     }
 
+    ProgramStateScope state;
     const QPalette desktop = QApplication::palette();
     ScratchFolder dir;
     ScriptedDialogs boxes;
@@ -81,7 +83,7 @@ TEST_F(LauncherWindows, EachWindowIsAFrameOrADialogWithAName)
 {
     createUnder(desktop);
     // The clock is pressed as it is clicked: the box widens.
-    auto *box = static_cast<TForm1 *>(windowSet().Form1);
+    auto *box = windowSet().Form1.form();
     box->show();
     auto *clock = box->findChild<TTickingClock *>();
     ASSERT_NE(clock, nullptr);
@@ -99,7 +101,7 @@ TEST_F(LauncherWindows, EachWindowIsAFrameOrADialogWithAName)
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->role() == QAccessible::Window || w->role() == QAccessible::Dialog)
             << window->metaObject()->className() << " reads as role " << w->role();
-        if (window != windowSet().Form3) {  // the blanker is a black screen, nothing to read
+        if (window != windowSet().Form3.widget()) {  // the blanker is a black screen, nothing to read
             EXPECT_FALSE(w->text(QAccessible::Name).trimmed().isEmpty())
                 << window->metaObject()->className() << " has no name";
         }
@@ -116,8 +118,8 @@ TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
             // editor builds its controls when first shown.
             QList<QWidget *> chosen;
             for (int n = 1; n <= 56; ++n)
-                chosen << static_cast<TMainForm *>(windowSet().MainForm)->gadget(n);
-            if (auto *preview = windowSet().Form2->findChild<QWidget *>(
+                chosen << windowSet().MainForm.form()->gadget(n);
+            if (auto *preview = windowSet().Form2.widget()->findChild<QWidget *>(
                     QStringLiteral("ColorSpeedButton3")))
                 chosen << preview;
             EXPECT_EQ(lowContrastTexts(window, chosen).join(QStringLiteral("\n")).toStdString(), "")
@@ -133,7 +135,7 @@ TEST_F(LauncherWindows, SymbolsStandOutUnderLightAndDarkPalettes)
     for (const auto &[palette, label] :
          {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
         createUnder(palette);
-        auto *planner = static_cast<TMainFormer *>(windowSet().MainFormer);
+        auto *planner = windowSet().MainFormer.form();
         planner->show();
         for (QToolButton *arrow : {planner->SpeedButton1, planner->SpeedButton2}) {
             const QColor ink = arrow->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
@@ -144,7 +146,7 @@ TEST_F(LauncherWindows, SymbolsStandOutUnderLightAndDarkPalettes)
         }
         planner->hide();
 
-        auto *box = static_cast<TForm1 *>(windowSet().Form1);
+        auto *box = windowSet().Form1.form();
         box->show();
         TColorSpeedButton *blanker = box->button(2);
         const QColor edge = blanker->grab().toImage().pixelColor(0, blanker->height() / 2);
