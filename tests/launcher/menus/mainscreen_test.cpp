@@ -196,8 +196,8 @@ TEST_F(MainScreen, AGadgetKeyHeldWhileClickingEditsAndDoesNotActWhenLetGo)
                                });
     const QString savedCwd = QDir::currentPath();
     QWidget editor, box;
-    windowSet().Form2 = &editor;
-    windowSet().Form1 = &box;
+    windowSet().Form2.setStandIn(&editor);
+    windowSet().Form1.setStandIn(&box);
     screen->show();
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down, Qt::Key_F2}) {
         editor.hide();
