@@ -1,6 +1,10 @@
 #include "notes/ui/frameform.h"
 
+#include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
+#include "notes/ui/finddialog.h"
+#include "notes/ui/notestatus.h"
+#include "notes/ui/standardkeys.h"
 
 #include "notes/core/notefile.h"
 #include "notes/core/recovery.h"
@@ -15,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -24,6 +29,10 @@ TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
     setFont(msSansSerif(8, false));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
+    StatusBar1 = new NoteStatus(this);
+    statusBar()->addPermanentWidget(StatusBar1);
+    FindDialog1 = new TFindDialog(this, [this] { return notes(); });
+    AutoKeep1 = new AutoKeep([this] { return notes(); }, this);
     createMenus();
     FormCreate();
 }
@@ -51,6 +60,7 @@ void TFrameForm::createMenus()
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
+    addStandardKeys(New1, Open1);
 
     Window1 = new QMenu(tr("&Window"), this);
     Tile1 = Window1->addAction(tr("&Tile"));
@@ -92,7 +102,9 @@ void TFrameForm::mergeMenus()
 {
     // The active note's menus replace the frame's "&File" and stand before "&Window".
     menuBar()->clear();
-    if (TEditForm *note = activeNote()) {
+    TEditForm *active = activeNote();
+    StatusBar1->follow(active ? active->Editor : nullptr);
+    if (TEditForm *note = active) {
         for (QMenu *m : note->mainMenu())
             menuBar()->addMenu(m);
     } else {
@@ -134,6 +146,8 @@ TEditForm *TFrameForm::New1Click()
     connect(note->New1, &QAction::triggered, this, guard(note, [this] { New1Click(); }));
     connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
     connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
+    addFindItems(*note, *FindDialog1);
+    AutoKeep1->watch(note);
     ClientArea->addSubWindow(note);
     connect(
         note, &QObject::destroyed, this, [this] { mergeMenus(); }, Qt::QueuedConnection);
@@ -171,6 +185,8 @@ void TFrameForm::openNote(const QString &path)
     TEditForm *note = New1Click();
     if (!note->openFile(path))
         note->close();  // opening cancelled: the empty, unchanged note goes again
+    else
+        StatusBar1->recount();
 }
 
 void TFrameForm::Exit1Click()
@@ -189,6 +205,7 @@ void TFrameForm::closeEvent(QCloseEvent *event)
         }
     }
     // Every note was saved or given up: nothing kept from a session's end is wanted now.
+    AutoKeep1->stop();
     recovery::clear();
     event->accept();
 }
@@ -206,6 +223,7 @@ void TFrameForm::reopenKeptNotes()
 {
     for (const recovery::Note &kept : recovery::kept())
         New1Click()->recover(kept.fileName, kept.rtf);
+    StatusBar1->recount();
 }
 
 void TFrameForm::Tile1Click()
