@@ -1,8 +1,17 @@
 # Build helpers shared by every folder.
 #
 # One precompiled header (cmake/pch.h) serves the whole tree: qs_pch compiles it once and
-# every library of three or more files reuses it. The tests reuse a second one that adds
-# QtTest and GoogleTest (tests/support). moc runs only where a class declares Q_OBJECT.
+# every library of three or more files reuses it. The tests reuse two more that add QtTest
+# and GoogleTest, one with the widgets and one without (tests/support). moc runs only where
+# a class declares Q_OBJECT.
+
+# lld where it is installed: it links the sanitizer builds' programs several times faster
+# than the default linker, and after a one-line change linking is most of the build.
+option(QS_LLD "Link with lld when it is installed" ON)
+find_program(QS_LLD_LINKER ld.lld)
+if(QS_LLD AND QS_LLD_LINKER)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 add_library(qs_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(qs_pch PUBLIC Qt6::Core Qt6::Gui)
@@ -41,19 +50,30 @@ function(qs_library name)
   endif()
 endfunction()
 
-# qs_test(NAME [CORE] SOURCES... LINKS ...): one GoogleTest program; ctest lists each of
-# its cases, so that a skipped case shows as skipped. Widget tests run on the offscreen
-# platform so they never need a display; CORE tests of window-free code link no widgets.
+# qs_test(NAME [CORE | GUI] SOURCES... LINKS ...): one GoogleTest program; ctest lists
+# each of its cases, so that a skipped case shows as skipped. The tests of one room's core
+# are CORE: they link that core alone, run in a QCoreApplication (GUI: a QGuiApplication,
+# for cores that use the system palette or lay out text) and never link the widget
+# library, which core_tests_link_no_widgets checks. The others are widget tests on the
+# offscreen platform, so they never need a display. Group a room's tests into one program
+# per library they test, so that a change to a library relinks only its own tests and the
+# programs.
 function(qs_test name)
-  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE;GUI" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
-  if(ARG_CORE)
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testmain_core GTest::gtest)
-    target_precompile_headers(${name} REUSE_FROM qs_pch)
+  if(ARG_CORE OR ARG_GUI)
+    if(ARG_GUI)
+      set(main qs_testmain_gui)
+    else()
+      set(main qs_testmain_core)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${main})
+    target_precompile_headers(${name} REUSE_FROM qs_testmain_core)
+    set_property(GLOBAL APPEND PROPERTY QS_CORE_TESTS ${name})
   else()
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testsupport GTest::gtest)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testsupport)
     target_precompile_headers(${name} REUSE_FROM qs_testsupport)
   endif()
   gtest_discover_tests(${name}

@@ -1,8 +1,8 @@
 // A menu file of any bytes, read as the launcher reads it, then every conversion the
 // main screen applies when it shows the menu (numbers, colours, names), and written back.
 #include "fuzz/fuzzapp.h"
+#include "launcher/common/programstate.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/core/apperror.h"
 #include "platform/core/colornumber.h"
 #include "platform/core/intconv.h"

@@ -25,8 +25,14 @@ timed() {
 
 timed "test build, empty cache" bash scripts/build.sh asan
 python3 "$root/bench/build/split.py" build-asan
-echo "// touched" >>launcher/planner/dayfile.cpp
-timed "test build, one file changed" bash scripts/build.sh asan
+# A one-line change in a room's core: it should relink that room's tests, the tests over
+# it and the programs, nothing else.
+mark=$(wc -l <build-asan/.ninja_log)
+echo "// touched" >>launcher/planner/core/dayfile.cpp
+timed "test build, one core file changed" bash scripts/build.sh asan
+tail -n +"$((mark + 1))" build-asan/.ninja_log | awk -F'\t' '
+    $4 ~ /\.a$/ || ($4 ~ /^(bin|tests|bench)\// && $4 !~ /\.[a-z]+$/) { n++; t += ($2 - $1) / 1000; names = names " " $4 }
+    END { printf "  %d link steps, %.1f s of linking:%s\n", n, t, names }'
 rm -rf build-asan
 timed "run command's build, warm cache" bash scripts/build.sh default QuorvelStart Jotterly qs_sound
 rm -rf build "$CCACHE_DIR"

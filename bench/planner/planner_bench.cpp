@@ -3,7 +3,7 @@
 // reading the day file and splitting it into lines; writing the file and syncing it;
 // and, for a login, one key derivation plus the read floor.
 #include "dayfilegen.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/planner/core/entryline.h"
 #include "launcher/planner/core/passwordrecord.h"
 #include "launcher/planner/ui/plannerwindow.h"
@@ -67,7 +67,7 @@ struct Planner {
             users.setValue(UserFile::kSection, QString::fromLatin1(name),
                            passwordrecord::make(kPassword));
         users.save(UserFile::fileName(folder));
-        windowSet().Form1 = &controlBox;
+        windowSet().Form1.setStandIn(&controlBox);
         window = new TMainFormer;
         window->show();
         login(QStringLiteral("Bench"));

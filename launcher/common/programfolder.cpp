@@ -1,44 +1,25 @@
 #include "launcher/common/programfolder.h"
 
+#include "launcher/common/programstate.h"
 #include "platform/core/configpath.h"
-
-namespace {
-QString &folder()
-{
-    static QString f;
-    return f;
-}
-bool &stored()
-{
-    static bool s = false;
-    return s;
-}
-}  // namespace
 
 namespace programfolder {
 
-void store(const QString &f)
+void store(const QString &folder)
 {
-    if (stored())
-        return;
-    folder() = f;
-    stored() = true;
-}
-
-void resetForTests(const QString &f)
-{
-    folder() = f;
-    stored() = true;
+    QString &stored = programState().programFolder;
+    if (stored.isEmpty())
+        stored = folder;
 }
 
 QString path()
 {
-    return folder();
+    return programState().programFolder;
 }
 
 QString config(const QString &literal)
 {
-    return joinConfigPath(folder(), literal);
+    return joinConfigPath(path(), literal);
 }
 
 }  // namespace programfolder

@@ -6,7 +6,6 @@
 
 namespace programfolder {
 void store(const QString &folder);  // once, by the control box; later calls are ignored
-void resetForTests(const QString &folder);
 QString path();
 // The program folder with a literal such as "\ConFigs\Main.ini" appended.
 QString config(const QString &literal);

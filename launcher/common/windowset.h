@@ -1,31 +1,46 @@
 #pragma once
 // The launcher's seven windows, each created once at start-up and reachable
-// program-wide by its instance name. Rooms see each other's windows only as QWidget,
-// to show, hide, enable and disable them; the shell creates and wires them.
-#include "platform/core/seam.h"
-
+// program-wide by its instance name. The shell, which knows every class, puts each
+// window in by its own class and reaches it so; the rooms see each other's windows
+// only as QWidget, to show, hide, enable and disable them.
 class QWidget;
+class TForm1;
+class TMainForm;
+class TForm2;
+class TMainFormer;
+class TAlarm1;
+class TForm3;
+class TForm4;
 
-struct WindowSet {
-    QWidget *Form1 = nullptr;       // control box, the main window
-    QWidget *MainForm = nullptr;    // main screen
-    QWidget *Form2 = nullptr;       // gadget editor
-    QWidget *MainFormer = nullptr;  // planner
-    QWidget *Alarm1 = nullptr;      // alarm dialog
-    QWidget *Form3 = nullptr;       // screen blanker
-    QWidget *Form4 = nullptr;       // about box
+template <typename Form>
+class SetWindow {
+public:
+    Form *form() const { return form_; }
+    QWidget *widget() const { return widget_; }
+    // Where Form's class is known: the window itself.
+    void set(Form *form)
+    {
+        form_ = form;
+        widget_ = form;
+    }
+    // A plain widget in the window's place, for a test of another room.
+    void setStandIn(QWidget *standIn)
+    {
+        form_ = nullptr;
+        widget_ = standIn;
+    }
+
+private:
+    Form *form_ = nullptr;
+    QWidget *widget_ = nullptr;
 };
 
-WindowSet &windowSet();
-
-// A start-up check (small screen, missing start menu, second start) asks for the end;
-// it takes effect once every window exists and the event loop would begin.
-void requestProgramEnd();
-bool programEndRequested();
-Seam<bool> &programEndSeam();  // tests put false back in for each test
-
-// Ends the running event loop for good: Exit, the control box closed, the session's end.
-// Unlike QApplication::quit() it asks no window, so the main screen, which turns every
-// close into a return to the box, cannot hold the program. The windows' orderly end
-// (the planner saving its day) runs as the window set is destroyed.
-void endProgram();
+struct WindowSet {
+    SetWindow<TForm1> Form1;            // control box, the main window
+    SetWindow<TMainForm> MainForm;      // main screen
+    SetWindow<TForm2> Form2;            // gadget editor
+    SetWindow<TMainFormer> MainFormer;  // planner
+    SetWindow<TAlarm1> Alarm1;          // alarm dialog
+    SetWindow<TForm3> Form3;            // screen blanker
+    SetWindow<TForm4> Form4;            // about box
+};

@@ -3,7 +3,7 @@
 #include "launcher/alarm/ui/alarmcall.h"
 #include "launcher/alarm/core/quorvelalarm.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/menus/core/menufile.h"
 #include "launcher/shell/pictures.h"
 #include "platform/core/apperror.h"
@@ -14,6 +14,7 @@
 #include "platform/core/messagebox.h"
 #include "platform/ui/playwav.h"
 #include "platform/ui/position.h"
+#include "platform/ui/textwarmup.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/screen.h"
 #include "platform/ui/tickingclock.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -96,20 +98,20 @@ void TForm1::createButtonPanel()
     };
     const QColor face = palette().color(QPalette::Button);
     ColorSpeedButton1 = make("ColorSpeedButton1", {3, 2, 30, 22}, tr("Alarm"), face,
-                             [this] { collapseAndShow(&WindowSet::Alarm1); });
+                             [this] { collapseAndShow(windowSet().Alarm1.widget()); });
     ColorSpeedButton1->setGlyph(pictures::alarmBell());
     ColorSpeedButton1->setDisabledGlyph(pictures::disabledLook(pictures::alarmBell()));
     ColorSpeedButton3 = make("ColorSpeedButton3", {33, 2, 30, 43}, tr("Main Screen"),
                              QColor(0, 128, 128),
-                             [this] { collapseAndShow(&WindowSet::MainForm); });
+                             [this] { collapseAndShow(windowSet().MainForm.widget()); });
     ColorSpeedButton3->setGlyph(pictures::mainScreen());
     ColorSpeedButton3->setLayout(TColorSpeedButton::Layout::GlyphBottom);
     ColorSpeedButton5 = make("ColorSpeedButton5", {3, 23, 30, 22}, tr("Planner"), face,
-                             [this] { collapseAndShow(&WindowSet::MainFormer); });
+                             [this] { collapseAndShow(windowSet().MainFormer.widget()); });
     ColorSpeedButton5->setGlyph(pictures::plannerCalendar());
     ColorSpeedButton5->setDisabledGlyph(pictures::disabledLook(pictures::plannerCalendar()));
     ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, tr("Screen Blanker"), Qt::black,
-                             [this] { collapseAndShow(&WindowSet::Form3); });
+                             [this] { collapseAndShow(windowSet().Form3.widget()); });
     ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, tr("Jotterly"), Qt::yellow,
                              [this] { ColorSpeedButton4Click(); });
 }
@@ -165,7 +167,21 @@ void TForm1::Panel1Click()
         for (int w = kCollapsed; w <= kExpanded; ++w)
             setBoxWidth(w);
         expanded_ = true;
+        readyMainScreen();
     }
+}
+
+// The widened box shows the Main Screen button: while the user reaches for it, the
+// main screen's fonts are loaded and its text drawn once, so that it shows at once.
+void TForm1::readyMainScreen()
+{
+    if (mainScreenReady_)
+        return;
+    mainScreenReady_ = true;
+    QTimer::singleShot(20, this, [] {
+        if (QWidget *screen = windowSet().MainForm)
+            warmText(screen);
+    });
 }
 
 void TForm1::Collapse()
@@ -184,10 +200,10 @@ void TForm1::showWindow(QWidget *w)
     w->activateWindow();
 }
 
-void TForm1::collapseAndShow(QWidget *WindowSet::*window)
+void TForm1::collapseAndShow(QWidget *window)
 {
     Collapse();
-    showWindow(windowSet().*window);
+    showWindow(window);
 }
 
 void TForm1::ColorSpeedButton4Click()
@@ -220,7 +236,7 @@ void TForm1::AlwaysonTop1Click()
 
 void TForm1::A1Click()
 {
-    showWindow(windowSet().Form4);
+    showWindow(windowSet().Form4.widget());
 }
 
 void TForm1::Exit1Click()

@@ -55,10 +55,11 @@ private:
     void createContextMenu();
     void FormCreate();
     void Collapse();
+    void readyMainScreen();
     void setBoxWidth(int width);
     void showWindow(QWidget *w);
     // Alarm, Screen Blanker, Main Screen and Planner: collapse, then show the window.
-    void collapseAndShow(QWidget *WindowSet::*window);
+    void collapseAndShow(QWidget *window);
     void QuorvelAlarm1Alarm();
 
     QFrame *Panel1 = nullptr;
@@ -79,6 +80,7 @@ private:
     TPlayWav *PlayWav1 = nullptr;
 
     bool expanded_ = false;
+    bool mainScreenReady_ = false;
     QPoint dragOffset_;
     bool dragging_ = false;
 };

@@ -7,10 +7,11 @@
 
 QWidget *frontWindow(const WindowSet &set)
 {
-    for (QWidget *w : {set.Form4, set.Alarm1, set.Form2, set.Form3, set.MainForm, set.MainFormer})
+    for (QWidget *w : {set.Form4.widget(), set.Alarm1.widget(), set.Form2.widget(),
+                       set.Form3.widget(), set.MainForm.widget(), set.MainFormer.widget()})
         if (w && w->isVisible())
             return w;
-    return set.Form1;
+    return set.Form1.widget();
 }
 
 void bringFrontWindowForward(const WindowSet &set)

@@ -2,7 +2,7 @@
 
 #include "launcher/alarm/ui/alarmdialog.h"
 #include "launcher/common/folderchoice.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
 #include "launcher/extras/ui/screenblanker.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/justone.h"
 #include "platform/core/programicon.h"
 #include "platform/ui/qtdialogs.h"
+#include "platform/ui/quickend.h"
 #include "platform/ui/sessionend.h"
 #include "platform/ui/translations.h"
 #include "platform/core/x11choice.h"
@@ -42,7 +43,7 @@ QString lockName()
 void followSessionEnd(SessionEnd &end)
 {
     QObject::connect(&end, &SessionEnd::endRequested, [] {
-        if (auto *box = static_cast<TForm1 *>(windowSet().Form1)) {
+        if (auto *box = windowSet().Form1.form()) {
             try {
                 box->savePosition();
             } catch (const AppError &e) {
@@ -53,9 +54,9 @@ void followSessionEnd(SessionEnd &end)
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
         const WindowSet &w = windowSet();
-        if (auto *planner = static_cast<TMainFormer *>(w.MainFormer))
+        if (auto *planner = w.MainFormer.form())
             guarded([planner] { planner->Planning1->SaveDay(); });
-        if (auto *box = static_cast<TForm1 *>(w.Form1))
+        if (auto *box = w.Form1.form())
             guarded([box] { box->savePosition(); });
     });
 }
@@ -64,30 +65,63 @@ void followSessionEnd(SessionEnd &end)
 void createWindowSet()
 {
     WindowSet &w = windowSet();
-    guarded([&] { w.Form1 = new TForm1(folderchoice::positionFile()); });
-    guarded([&] { w.MainForm = new TMainForm; });
+    guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
+    guarded([&] { w.MainForm.set(new TMainForm); });
     guarded([&] {
-        w.Form2 = new TForm2([&w] {
-            if (auto *screen = static_cast<TMainForm *>(w.MainForm))
+        w.Form2.set(new TForm2([] {
+            if (TMainForm *screen = windowSet().MainForm.form())
                 screen->ShowMenu();
-        });
+        }));
     });
-    guarded([&] { w.MainFormer = new TMainFormer; });
-    guarded([&] { w.Alarm1 = new TAlarm1(static_cast<TForm1 *>(w.Form1)->alarmTimer()); });
-    guarded([&] { w.Form3 = new TForm3; });
-    guarded([&] { w.Form4 = new TForm4; });
+    guarded([&] { w.MainFormer.set(new TMainFormer); });
+    guarded([&] { w.Alarm1.set(new TAlarm1(w.Form1.form()->alarmTimer())); });
+    guarded([&] { w.Form3.set(new TForm3); });
+    guarded([&] { w.Form4.set(new TForm4); });
 }
 
 void destroyWindowSet()
 {
     WindowSet &w = windowSet();
+    const auto destroy = [](auto &window) {
+        delete window.widget();
+        window = {};
+    };
     // The planner goes first of all so that it saves its day while the rest still stands.
-    for (QWidget **p :
-         {&w.MainFormer, &w.Form4, &w.Form3, &w.Alarm1, &w.Form2, &w.MainForm, &w.Form1}) {
-        delete *p;
-        *p = nullptr;
-    }
+    destroy(w.MainFormer);
+    destroy(w.Form4);
+    destroy(w.Form3);
+    destroy(w.Alarm1);
+    destroy(w.Form2);
+    destroy(w.MainForm);
+    destroy(w.Form1);
 }
+
+namespace {
+int runWindows(QApplication &app)
+{
+    TJustOne32 JustOne321(lockName());
+    // A second start brings the running launcher forward and ends without a window; where
+    // the running one cannot be reached, it goes on as a launcher of its own.
+    if (!JustOne321.isFirst() && JustOne321.activateFirst())
+        return 0;
+    setApplicationTitle(QStringLiteral("Quorvel Start"));
+    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
+    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
+
+    SessionEnd sessionEnd;
+    followSessionEnd(sessionEnd);
+    createWindowSet();
+    int result = 0;
+    if (!programEndRequested() && windowSet().Form1.widget()) {
+        QObject::connect(&JustOne321, &TJustOne32::activationRequested,
+                         [] { bringFrontWindowForward(windowSet()); });
+        windowSet().Form1.widget()->show();
+        result = app.exec();
+    }
+    destroyWindowSet();
+    return result;
+}
+}  // namespace
 
 int runLauncher(int argc, char **argv)
 {
@@ -105,26 +139,6 @@ int runLauncher(int argc, char **argv)
     installFontSubstitutes();
     installQtDialogs();
     installTranslations(QStringLiteral("quorvelstart"));
-
-    TJustOne32 JustOne321(lockName());
-    // A second start brings the running launcher forward and ends without a window; where
-    // the running one cannot be reached, it goes on as a launcher of its own.
-    if (!JustOne321.isFirst() && JustOne321.activateFirst())
-        return 0;
-    setApplicationTitle(QStringLiteral("Quorvel Start"));
-    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
-    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
-
-    SessionEnd sessionEnd;
-    followSessionEnd(sessionEnd);
-    createWindowSet();
-    int result = 0;
-    if (!programEndRequested() && windowSet().Form1) {
-        QObject::connect(&JustOne321, &TJustOne32::activationRequested,
-                         [] { bringFrontWindowForward(windowSet()); });
-        windowSet().Form1->show();
-        result = app.exec();
-    }
-    destroyWindowSet();
-    return result;
+    // The windows are gone and their files written before the application goes.
+    return endWithoutTeardown(runWindows(app));
 }

@@ -15,7 +15,8 @@ enum Property : int {
     HiddenSize,    // double: the point size hidden text has when it is shown
     FootnoteMark,  // bool: the run is a footnote's number (\chftn)
     Footnote,      // int: the run is the text of footnote N, shown after its mark
-    ListMarker,    // in a list's format: the marker text the document gave
+    ListMarker,    // QString, in a list's format: the bullet the document gave
+    ListStart,     // int, in a list's format: the first number where it is not 1
     MarkInstance,  // int: which mark a FootnoteMark run is, so two side by side stay two
 };
 

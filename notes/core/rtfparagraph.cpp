@@ -8,26 +8,6 @@
 
 namespace rtfread {
 
-namespace {
-
-QTextListFormat::Style listStyle(const QString &marker, bool symbol)
-{
-    for (QChar c : marker) {
-        if (c == QChar(0x25AA) || c == QChar(0xA7))
-            return QTextListFormat::ListSquare;
-        if (c.isDigit())
-            return QTextListFormat::ListDecimal;
-        if (c >= u'a' && c <= u'z' && !symbol)
-            return c == u'o' && marker.trimmed().size() == 1 ? QTextListFormat::ListCircle
-                                                             : QTextListFormat::ListLowerAlpha;
-        if (c >= u'A' && c <= u'Z' && !symbol)
-            return QTextListFormat::ListUpperAlpha;
-    }
-    return QTextListFormat::ListDisc;
-}
-
-}  // namespace
-
 void RtfParser::paragraphWord(Op op, const RtfToken &t)
 {
     const int p = t.param;
@@ -39,6 +19,9 @@ void RtfParser::paragraphWord(Op op, const RtfToken &t)
     case Op::AlignRight: para.align = Qt::AlignRight; break;
     case Op::AlignCenter: para.align = Qt::AlignHCenter; break;
     case Op::AlignJustify: para.align = Qt::AlignJustify; break;
+    case Op::RightToLeft: para.rightToLeft = true; break;
+    case Op::LeftToRight: para.rightToLeft = false; break;
+    case Op::PageBefore: para.pageBefore = !t.hasParam || p != 0; break;
     case Op::LeftIndent: para.left = twips; break;
     case Op::RightIndent: para.right = twips; break;
     case Op::FirstIndent: para.first = twips; break;
@@ -73,13 +56,27 @@ void RtfParser::applyParagraph()
     if (stack_.empty())
         return;
     const ParaState &p = st().para;
-    const int list = p.list != 0 ? p.list : (listSeen_ ? -1 : 0);
-    const bool same = applied_ && *applied_ == p && appliedList_ == list;
+    int list = p.list != 0 ? p.list : (listSeen_ ? -1 : 0);
+    if (const ListLevelDef *level = list > 0 ? listLevel(list, p.level) : nullptr;
+        level && level->nfc == 255)
+        list = 0;  // a level without a number or bullet, as headings have: no list
+    const bool pageBefore = p.pageBefore || pageNext_;
+    pageNext_ = false;
+    const bool same = applied_ && *applied_ == p && appliedList_ == list
+        && appliedPage_ == pageBefore;
     listSeen_ = false;
     if (same)
         return;
     QTextBlockFormat f;
     f.setAlignment(p.align);
+    if (p.rightToLeft) {
+        f.setLayoutDirection(Qt::RightToLeft);
+        // Left and right are the page's sides, not the ends of the line's reading order.
+        if (p.align == Qt::AlignLeft || p.align == Qt::AlignRight)
+            f.setAlignment(p.align | Qt::AlignAbsolute);
+    }
+    if (pageBefore)
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (list == 0) {
         if (p.left != 0)
             f.setLeftMargin(px(p.left));
@@ -112,26 +109,7 @@ void RtfParser::applyParagraph()
             l->add(cursor_.block());
     applied_ = p;
     appliedList_ = list;
-}
-
-QTextList *RtfParser::listFor(int key, int level)
-{
-    const int id = key * 16 + level;
-    if (QTextList *l = lists_.value(id))
-        return l;
-    if (lists_.size() >= kMaxLists && !lists_.contains(id))
-        return nullptr;
-    QTextListFormat f;
-    f.setStyle(listStyle(listText_, listSymbol_));
-    f.setIndent(level + 1);
-    if (f.style() == QTextListFormat::ListDecimal || f.style() == QTextListFormat::ListLowerAlpha
-        || f.style() == QTextListFormat::ListUpperAlpha) {
-        const QString t = listText_.trimmed();
-        f.setNumberSuffix(t.endsWith(u')') ? QStringLiteral(")") : QStringLiteral("."));
-    }
-    QTextList *made = cursor_.createList(f);
-    lists_.insert(id, made);
-    return made;
+    appliedPage_ = pageBefore;
 }
 
 }  // namespace rtfread

@@ -114,19 +114,37 @@ bool RtfParser::closeGroup()
     const Dest dest = st().dest;
     const Dest outer = stack_.size() > 1 ? stack_[stack_.size() - 2].dest : Dest::Text;
     if (dest == Dest::FontTable)
-        commitFont();  // some writers leave out the ';' of the last entry
-    else if (dest == Dest::FieldInst && outer != Dest::FieldInst)
-        endFieldInstruction();
-    else if (dest == Dest::Picture && outer != Dest::Picture)
-        insertPicture();
-    else if (dest == Dest::ListText && outer != Dest::ListText)
-        listSeen_ = true;
+        commitFont();  // each entry's group: some writers leave out the ';' of the last one
+    else if (dest != outer)
+        endDestination(dest, outer);
     if (stack_.size() == 1) {
         flushRun();
         applyParagraph();  // the last paragraph has no \par of its own
     }
     stack_.pop_back();
     return !stack_.empty();
+}
+
+// What a destination gives once its outermost group closes.
+void RtfParser::endDestination(Dest dest, Dest outer)
+{
+    switch (dest) {
+    case Dest::FieldInst: endFieldInstruction(); break;
+    case Dest::Picture:
+        insertPicture();
+        shapeHasPicture_ = shapeHasPicture_ || outer == Dest::ShapeValue;
+        break;
+    case Dest::Shape:
+        if (!shapeHasPicture_)
+            ++dropped_;  // a text box, a drawing: nothing a note shows
+        break;
+    case Dest::ListText: listSeen_ = true; break;
+    case Dest::ListLevel:
+        if (outer == Dest::ListTable && listDef_.count < 9)
+            listDef_.levels[listDef_.count++] = levelDef_;
+        break;
+    default: break;
+    }
 }
 
 void RtfParser::word(const RtfToken &t)
@@ -143,7 +161,8 @@ void RtfParser::word(const RtfToken &t)
         }
         if (op == Op::Keep)
             return;
-        if (op != Op::FieldInst && op != Op::ListText && op != Op::Footnote && op != Op::Pict) {
+        if (op != Op::FieldInst && op != Op::ListText && op != Op::Footnote && op != Op::Pict
+            && op != Op::ShapeInst && op != Op::ListTable && op != Op::ListOverrideTable) {
             st().dest = Dest::Skip;
             return;
         }
@@ -174,14 +193,21 @@ void RtfParser::word(const RtfToken &t)
         if (op == Op::Char)
             listText_.append(QChar(info->ch));
         return;
-    case Dest::FieldInst: return;
+    case Dest::ListTable:
+    case Dest::ListLevel:
+    case Dest::LevelText:
+    case Dest::ListOverrides: listTableWord(*info, t); return;
+    case Dest::FieldInst:
+    case Dest::Shape:
+    case Dest::ShapeName:
+    case Dest::ShapeValue: return;
     default: break;
     }
     switch (info->area) {
     case Area::Text: textWord(*info, t); break;
     case Area::Character: characterWord(*info, t); break;
     case Area::Paragraph: paragraphWord(op, t); break;
-    case Area::Table: tableWord(op, t.param); break;
+    case Area::Table: tableWord(*info, t.param); break;
     case Area::Footnote: footnoteWord(op); break;
     default: break;
     }
@@ -220,6 +246,13 @@ bool RtfParser::documentWord(Op op, int p)
     case Op::Pca: ansiCpg_ = 850; return true;
     case Op::DefFont: defFont_ = p; return true;
     case Op::Uc: st().uc = std::clamp(p, 0, 16); return true;
+    case Op::ListTable: dest = Dest::ListTable; return true;
+    case Op::ListOverrideTable: dest = Dest::ListOverrides; return true;
+    case Op::ShapeInst:
+    case Op::ShapeProp:
+    case Op::ShapeName:
+    case Op::ShapeValue:
+    case Op::ShapeResult: shapeWord(op); return true;
     default: return false;
     }
 }
@@ -232,6 +265,14 @@ void RtfParser::textWord(const WordInfo &info, const RtfToken &t)
             appendChar(QChar::LineSeparator);  // a footnote stays one run beside its mark
         else
             paragraph();
+        break;
+    case Op::Page:
+        if (st().ch.footnote > 0) {
+            appendChar(QChar::LineSeparator);
+        } else {
+            paragraph();
+            pageNext_ = true;
+        }
         break;
     case Op::Line: appendChar(QChar::LineSeparator); break;
     case Op::Tab: appendChar(u'\t'); break;
@@ -294,6 +335,14 @@ void RtfParser::destinationText(QByteArrayView bytes)
             fieldInst_.append(bytes);
         break;
     case Dest::Picture: appendHex(bytes, pict_.data, pict_.high); break;
+    case Dest::LevelText:
+        if (levelDef_.text.size() < kMaxListText)
+            levelDef_.text.append(QLatin1StringView(bytes.data(), bytes.size()));
+        break;
+    case Dest::ShapeName:
+        if (shapeName_.size() + bytes.size() <= kMaxShapeName)
+            shapeName_.append(bytes);
+        break;
     case Dest::ListText:
         if (listText_.size() < kMaxListText)
             listText_.append(QLatin1StringView(bytes.data(), bytes.size()));
@@ -351,6 +400,11 @@ void RtfParser::hexByte(unsigned char b)
     }
     if (dest == Dest::ListText) {
         listSymbol_ = true;  // a bullet from a symbol font
+        return;
+    }
+    if (dest == Dest::LevelText) {
+        if (levelDef_.text.size() < kMaxListText)
+            levelDef_.text.append(b < 0x80 ? QChar(b) : cp1252::toUnicode(b));
         return;
     }
     if (dest != Dest::Text)

@@ -40,6 +40,7 @@ private:
     // Tokens, destinations and text (rtfparser.cpp).
     void openGroup();
     bool closeGroup();  // false once the outermost group has closed
+    void endDestination(Dest dest, Dest outer);
     void word(const RtfToken &t);
     bool documentWord(Op op, int param);
     void textWord(const WordInfo &info, const RtfToken &t);
@@ -66,10 +67,18 @@ private:
     void paragraphWord(Op op, const RtfToken &t);
     void paragraph();
     void applyParagraph();
+
+    // Lists and their table (rtflist.cpp).
+    void listTableWord(const WordInfo &info, const RtfToken &t);
+    const ListLevelDef *listLevel(int key, int level) const;
     QTextList *listFor(int key, int level);
 
     // Tables (rtftable.cpp).
-    void tableWord(Op op, int param);
+    void tableWord(const WordInfo &info, int param);
+    void addColumnEdges();
+    void mapRowCells();
+    int columnOf(int cell) const;
+    void formatRowCells();
     void placeCursor();
     void openRow();
     void endCell();
@@ -80,8 +89,9 @@ private:
     void footnoteWord(Op op);
     void endFieldInstruction();
 
-    // Pictures (rtfpicture.cpp).
+    // Pictures and the shapes that hold them (rtfpicture.cpp).
     void pictureWord(Op op, int param);
+    void shapeWord(Op op);
     void insertPicture();
 
     RtfTokenizer tokens_;
@@ -110,19 +120,32 @@ private:
     // The paragraph format the current block has, when the reader knows it.
     std::optional<ParaState> applied_;
     int appliedList_ = 0;
+    bool pageNext_ = false;  // a page break ended the last paragraph
+    bool appliedPage_ = false;
     QTextOption::TabType nextTab_ = QTextOption::LeftTab;
     // Lists: the marker text of the paragraph being read, and the lists made so far.
     QString listText_;
     bool listSeen_ = false, listSymbol_ = false;
     // A list whose last paragraph leaves it is deleted by the document: hence QPointer.
     QHash<int, QPointer<QTextList>> lists_;
+    // The list table: lists by \listid, and which list each \ls names.
+    QHash<int, ListDef> listDefs_;
+    QHash<int, int> listOverrides_;
+    ListDef listDef_;
+    ListLevelDef levelDef_;
+    int overrideId_ = 0;
     // Tables: the row definition being read and the table being filled.
     RowDef rowDef_;
-    char nextMerge_ = 0;
+    CellDef nextCell_;
+    int borderSide_ = 0;  // the side the last \clbrdr named
     QTextTable *table_ = nullptr;
     int row_ = 0, cell_ = 0;
     bool rowOpen_ = false, cellPending_ = false;
-    std::vector<char> rowMerge_;
+    // The table's column edges in twips, from every row so far; and where each cell
+    // of the open row begins and how many columns it spans.
+    std::vector<int> edges_;
+    std::vector<int> rowColumn_, rowSpan_;
+    std::vector<CellDef> rowCells_;
     std::vector<int> vmergeStart_;
     // Fields, pictures and footnotes.
     QByteArray fieldInst_;
@@ -130,6 +153,8 @@ private:
     QHash<QString, int> linkIndex_;
     Picture pict_;
     int pictures_ = 0;
+    QByteArray shapeName_;          // the name of the shape property being read
+    bool shapeHasPicture_ = false;  // the shape being read gave its picture
     int footnotes_ = 0;
     int marks_ = 0;
     // A footnote met before any mark takes number 1 once it holds text; an empty one is

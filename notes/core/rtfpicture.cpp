@@ -91,6 +91,35 @@ void appendHex(QByteArrayView hex, QByteArray &out, int &high)
     out.truncate(dst - out.data());
 }
 
+// A shape holds its picture as the value of its property "pib"; a reader that takes the
+// picture from there skips the shape's result, the same picture for older readers.
+void RtfParser::shapeWord(Op op)
+{
+    Dest &dest = st().dest;
+    switch (op) {
+    case Op::ShapeInst:
+        dest = Dest::Shape;
+        shapeHasPicture_ = false;
+        break;
+    case Op::ShapeProp:
+        if (dest != Dest::Shape)
+            dest = Dest::Skip;
+        break;
+    case Op::ShapeName:
+        dest = dest == Dest::Shape ? Dest::ShapeName : Dest::Skip;
+        shapeName_.clear();
+        break;
+    case Op::ShapeValue:
+        dest = dest == Dest::Shape && shapeName_ == "pib" ? Dest::ShapeValue : Dest::Skip;
+        break;
+    case Op::ShapeResult:
+        if (shapeHasPicture_)
+            dest = Dest::Skip;
+        break;
+    default: break;
+    }
+}
+
 void RtfParser::pictureWord(Op op, int p)
 {
     const int v = std::clamp(p, 0, 1 << 20);

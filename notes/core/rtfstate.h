@@ -11,7 +11,24 @@
 
 namespace rtfread {
 
-enum class Dest { Text, Skip, Upr, FontTable, ColorTable, FieldInst, Picture, ListText, Dropped };
+enum class Dest {
+    Text,
+    Skip,
+    Upr,
+    FontTable,
+    ColorTable,
+    FieldInst,
+    Picture,
+    ListText,
+    Dropped,
+    ListTable,      // the list table and one list's definition in it
+    ListLevel,      // one level of a list's definition
+    LevelText,      // a level's mark: its length, then text with the numbers' places
+    ListOverrides,  // the list override table, which names the lists \ls uses
+    Shape,          // a shape's instructions: only its picture is read
+    ShapeName,      // the name of a shape property
+    ShapeValue,     // the value of the shape's picture property
+};
 
 struct CharState {
     bool bold = false, italic = false, hidden = false;
@@ -43,6 +60,8 @@ struct ParaState {
     int list = 0;  // \ls, or -1 for an old-style numbered paragraph
     int level = 0;
     bool inTable = false;
+    bool rightToLeft = false;
+    bool pageBefore = false;  // the paragraph begins a new page
     std::vector<TabStop> tabs;
     bool operator==(const ParaState &) const = default;
 };
@@ -54,11 +73,31 @@ struct GroupState {
     int uc = 1;
 };
 
+// One cell of a row definition: what \cellx closes.
+struct CellDef {
+    int right = 0;    // the right edge in twips
+    char merge = 0;   // 'f' first of a horizontal merge, 'm' merged, 'F'/'M' vertical
+    int borders = 0;  // the sides with a line: 1 top, 2 left, 4 bottom, 8 right
+    int shade = 0;    // the colour table index of the background, 0 none
+};
+
 // One row definition of a table (\trowd ... \cellx).
 struct RowDef {
-    std::vector<int> right;  // each cell's right edge in twips
-    std::vector<char>
-        merge;  // per cell: 'f' first of a horizontal merge, 'm' merged, 'F'/'M' vertical
+    std::vector<CellDef> cells;
+};
+
+// One level of a list in the list table: its number format (\levelnfc: 0 decimal,
+// 1 and 2 upper and lower Roman, 3 and 4 upper and lower letters, 23 bullet, 255 none),
+// its first number and its mark as \leveltext gives it.
+struct ListLevelDef {
+    int nfc = 0;
+    int start = 1;
+    QString text;
+};
+
+struct ListDef {
+    ListLevelDef levels[9];
+    int count = 0;
 };
 
 struct FontEntry {
@@ -89,6 +128,7 @@ constexpr int kMaxLinks = 1 << 16;
 constexpr int kMaxLists = 1024;
 constexpr qsizetype kMaxFieldInstruction = 4096;
 constexpr qsizetype kMaxListText = 64;
+constexpr qsizetype kMaxShapeName = 64;
 
 // Deeper groups than this share their parent's state: real documents never come
 // near it, and a hostile one cannot make the state stack grow without end.

@@ -33,7 +33,8 @@ const WordTable &words()
             for (std::string_view n : names)
                 t.emplace(n, WordInfo{op, areaOf(op), ch});
         };
-        add({"par", "page", "sect"}, Op::Par);
+        add({"par", "sect"}, Op::Par);
+        add({"page"}, Op::Page);
         add({"line"}, Op::Line);
         add({"tab"}, Op::Tab);
         add({"cell"}, Op::Cell);
@@ -82,6 +83,12 @@ const WordTable &words()
         add({"trowd"}, Op::RowDefaults);
         add({"cellx"}, Op::CellX);
         add({"clmgf"}, Op::MergeFirst);
+        add({"clbrdrt"}, Op::CellBorder, 1);
+        add({"clbrdrl"}, Op::CellBorder, 2);
+        add({"clbrdrb"}, Op::CellBorder, 4);
+        add({"clbrdrr"}, Op::CellBorder, 8);
+        add({"brdrnone", "brdrnil"}, Op::BorderNone);
+        add({"clcbpat"}, Op::CellShade);
         add({"clmrg"}, Op::Merged);
         add({"clvmgf"}, Op::VMergeFirst);
         add({"clvmrg"}, Op::VMerged);
@@ -119,6 +126,9 @@ const WordTable &words()
         add({"qr"}, Op::AlignRight);
         add({"qc"}, Op::AlignCenter);
         add({"qj", "qd"}, Op::AlignJustify);
+        add({"rtlpar"}, Op::RightToLeft);
+        add({"ltrpar"}, Op::LeftToRight);
+        add({"pagebb"}, Op::PageBefore);
         add({"uc"}, Op::Uc);
         add({"u"}, Op::Unicode);
         add({"bin"}, Op::Bin);
@@ -136,8 +146,6 @@ const WordTable &words()
         // Destinations whose content is not part of a note's text.
         add({"stylesheet",
              "info",
-             "listtable",
-             "listoverridetable",
              "revtbl",
              "rsidtbl",
              "generator",
@@ -179,10 +187,6 @@ const WordTable &words()
              "aftnsepc",
              "ftncn",
              "aftncn",
-             "shpinst",
-             "sp",
-             "sn",
-             "sv",
              "docvar",
              "fchars",
              "lchars",
@@ -226,6 +230,20 @@ const WordTable &words()
              "buptim",
              "hlinkbase"},
             Op::Skip);
+        // Shapes: their picture (the property "pib") is read; the rest of a shape is not.
+        add({"shpinst"}, Op::ShapeInst);
+        add({"sp"}, Op::ShapeProp);
+        add({"sn"}, Op::ShapeName);
+        add({"sv"}, Op::ShapeValue);
+        add({"shprslt"}, Op::ShapeResult);
+        add({"listtable"}, Op::ListTable);
+        add({"listoverridetable"}, Op::ListOverrideTable);
+        add({"list"}, Op::List);
+        add({"listid"}, Op::ListId);
+        add({"listlevel"}, Op::LevelDef);
+        add({"leveltext"}, Op::LevelText);
+        add({"levelnfc", "levelnfcn"}, Op::LevelNfc);
+        add({"levelstartat"}, Op::LevelStart);
         add({"upr"}, Op::Upr);
         add({"ud"}, Op::Ud);
         // Starred destinations that hold text or pictures we keep.

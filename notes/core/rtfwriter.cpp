@@ -52,6 +52,28 @@ void appendHexLines(QByteArrayView data, QByteArray &out)
     }
 }
 
+QByteArrayView verticalWord(const QTextCharFormat &c)
+{
+    switch (c.verticalAlignment()) {
+    case QTextCharFormat::AlignSuperScript: return "\\super";
+    case QTextCharFormat::AlignSubScript: return "\\sub";
+    default: return {};
+    }
+}
+
+// The bullet a list shows: the document's own, else the one of its style.
+QString bulletOf(const QTextListFormat &f)
+{
+    const QString marker = f.stringProperty(rtfformat::ListMarker);
+    if (!marker.isEmpty())
+        return marker;
+    switch (f.style()) {
+    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
+    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
+    default: return QString(QChar(0x2022));
+    }
+}
+
 // The width a table gets where its columns say nothing: a page's text width.
 constexpr int kTableTwips = 9000;
 
@@ -66,6 +88,7 @@ public:
 private:
     void frame(const QTextFrame *f, bool inTable);
     void table(const QTextTable *t);
+    void cellLook(const QTextTableCellFormat &f);
     void block(const QTextBlock &b, bool inTable);
     void paragraphCodes(const QTextBlock &b, bool inTable);
     void fragment(const QTextFragment &f);
@@ -78,6 +101,7 @@ private:
     int listIndex(const QTextList *l);
     void escape(QStringView text, QByteArray &out) const;
     QByteArray lists() const;
+    QByteArray listLevel(const QTextListFormat &f, int level) const;
 
     const QTextDocument &doc_;
     const QFont base_;
@@ -161,6 +185,7 @@ void RtfWriter::table(const QTextTable *t)
                 body_ += "\\clmrg";
             else if (cell.columnSpan() > 1)
                 body_ += "\\clmgf";
+            cellLook(cell.format().toTableCellFormat());
             body_ += "\\cellx" + num(right[c]);
         }
         body_ += "\r\n";
@@ -182,6 +207,22 @@ void RtfWriter::table(const QTextTable *t)
         body_ += "\\row\r\n";
     }
     firstBlock_ = true;  // the paragraph after the table follows its last row directly
+}
+
+// A cell's lines and background, as the reader took them from the row definition.
+void RtfWriter::cellLook(const QTextTableCellFormat &f)
+{
+    const std::pair<qreal, const char *> sides[] = {{f.topBorder(), "\\clbrdrt"},
+                                                    {f.leftBorder(), "\\clbrdrl"},
+                                                    {f.bottomBorder(), "\\clbrdrb"},
+                                                    {f.rightBorder(), "\\clbrdrr"}};
+    for (const auto &[width, word] : sides)
+        if (width > 0)
+            body_ += QByteArray(word) + "\\brdrs\\brdrw" + num(std::max(twips(width), 1));
+    const QBrush bg = f.background();
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && bg.style() != Qt::NoBrush
+        && bg.color().alpha() > 0)
+        body_ += "\\clcbpat" + num(colorIndex(bg.color()));
 }
 
 void RtfWriter::block(const QTextBlock &b, bool inTable)
@@ -208,6 +249,9 @@ void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
     s += "\\pard";
     if (inTable)
         s += "\\intbl";
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        s += "\\pagebb";
+    const bool rightToLeft = f.layoutDirection() == Qt::RightToLeft;
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
         s += "\\qc";
@@ -217,6 +261,8 @@ void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
         s += "\\qr";
     else
         s += "\\ql";
+    if (rightToLeft)
+        s += "\\rtlpar";
     const QTextList *list = b.textList();
     if (list) {
         const int level = std::max(list->format().indent(), 1);
@@ -258,11 +304,19 @@ void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
     if (list) {
         s += "\\ls" + num(listIndex(list)) + "\\ilvl"
             + num(std::max(list->format().indent(), 1) - 1);
+        const QTextListFormat lf = list->format();
         QString marker = list->itemText(b);
-        switch (list->format().style()) {
-        case QTextListFormat::ListDisc: marker = QString(QChar(0x2022)); break;
-        case QTextListFormat::ListCircle: marker = QStringLiteral("o"); break;
-        case QTextListFormat::ListSquare: marker = QString(QChar(0x25AA)); break;
+        switch (lf.style()) {
+        case QTextListFormat::ListDisc:
+        case QTextListFormat::ListCircle:
+        case QTextListFormat::ListSquare: marker = bulletOf(lf); break;
+        case QTextListFormat::ListDecimal:
+            if (lf.hasProperty(rtfformat::ListStart))
+                marker = lf.numberPrefix()
+                    + QString::number(list->itemNumber(b) + lf.intProperty(rtfformat::ListStart))
+                    + (lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix()
+                                                                     : QStringLiteral("."));
+            break;
         default: break;
         }
         s += "{\\listtext\\pard\\plain ";
@@ -283,14 +337,31 @@ void RtfWriter::fragment(const QTextFragment &f)
             picture(c.toImageFormat());
         return;
     }
+    // Raised and lowered text goes in a group of its own after the run's codes: a reader
+    // in wide use loses the rest of the paragraph after "\\plain\\super".
+    const QByteArrayView vertical = verticalWord(c);
     if (c.boolProperty(rtfformat::FootnoteMark)) {
         body_ += '{';
         body_ += formatCodes(f);
-        body_ += "\\chftn}";
+        if (vertical.isEmpty()) {
+            body_ += "\\chftn}";
+        } else {
+            body_ += '{';
+            body_ += vertical;
+            body_ += "\\chftn}}";
+        }
         return;
     }
     body_ += formatCodes(f);
+    if (vertical.isEmpty()) {
+        escape(f.text(), body_);
+        return;
+    }
+    body_ += '{';
+    body_ += vertical;
+    body_ += ' ';
     escape(f.text(), body_);
+    body_ += '}';
 }
 
 void RtfWriter::setLink(const QString &href)
@@ -405,10 +476,6 @@ const QByteArray &RtfWriter::formatCodes(const QTextFragment &f)
         s += "\\caps";
     else if (c.fontCapitalization() == QFont::SmallCaps)
         s += "\\scaps";
-    if (c.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        s += "\\super";
-    else if (c.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        s += "\\sub";
     const QBrush fg = c.foreground();
     if (c.hasProperty(QTextFormat::ForegroundBrush) && fg.style() != Qt::NoBrush
         && fg.color().alpha() > 0)
@@ -458,26 +525,58 @@ QByteArray RtfWriter::lists() const
         return {};
     QByteArray table = "{\\*\\listtable";
     QByteArray overrides = "{\\*\\listoverridetable";
+    // Each list of the note is a list of nine levels whose own level, the one its
+    // paragraphs name with \\ilvl, has the list's format; the others count plainly.
+    QTextListFormat plain;
+    plain.setStyle(QTextListFormat::ListDecimal);
     for (int i = 0; i < lists_.size(); ++i) {
         const QTextListFormat f = lists_[i]->format();
+        const int own = std::max(f.indent(), 1) - 1;
         const QByteArray id = num(i + 1);
-        QByteArray nfc = "0", text = "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
-        switch (f.style()) {
-        case QTextListFormat::ListLowerAlpha: nfc = "4"; break;
-        case QTextListFormat::ListUpperAlpha: nfc = "3"; break;
-        case QTextListFormat::ListLowerRoman: nfc = "2"; break;
-        case QTextListFormat::ListUpperRoman: nfc = "1"; break;
-        case QTextListFormat::ListDecimal: break;
-        default:
-            nfc = "23";
-            text = "{\\leveltext\\'01\\u8226\\'95;}{\\levelnumbers;}";
-            break;
-        }
-        table += "{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" + nfc
-            + "\\levelstartat1\\levelfollow0" + text + "\\fi-360\\li720}\\listid" + id + "}\r\n";
+        table += "{\\list\\listtemplateid" + id;
+        for (int level = 0; level < 9; ++level)
+            table += listLevel(level == own ? f : plain, level);
+        table += "\\listid" + id + "}\r\n";
         overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
     }
     return table + "}\r\n" + overrides + "}\r\n";
+}
+
+QByteArray RtfWriter::listLevel(const QTextListFormat &f, int level) const
+{
+    QByteArray nfc = "0";
+    switch (f.style()) {
+    case QTextListFormat::ListLowerAlpha: nfc = "4"; break;
+    case QTextListFormat::ListUpperAlpha: nfc = "3"; break;
+    case QTextListFormat::ListLowerRoman: nfc = "2"; break;
+    case QTextListFormat::ListUpperRoman: nfc = "1"; break;
+    case QTextListFormat::ListDecimal: break;
+    default: nfc = "23"; break;
+    }
+    // \\leveltext: the mark's length in characters, then the mark, where the byte
+    // \\'0N stands for the number of level N.
+    auto hexByte = [](int n) {
+        static const char hex[] = "0123456789abcdef";
+        return QByteArray("\\'") + hex[(n >> 4) & 15] + hex[n & 15];
+    };
+    QByteArray text = "{\\leveltext";
+    if (nfc == "23") {
+        text += hexByte(1);
+        escape(bulletOf(f), text);
+        text += ";}{\\levelnumbers;}";
+    } else {
+        const QString prefix = f.numberPrefix();
+        const QString suffix = f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix()
+                                                                            : QStringLiteral(".");
+        text += hexByte(int(prefix.size() + 1 + suffix.size()) & 0xFF);
+        escape(prefix, text);
+        text += hexByte(level);
+        escape(suffix, text);
+        text += ";}{\\levelnumbers" + hexByte(int(prefix.size() + 1) & 0xFF) + ";}";
+    }
+    const int start = f.hasProperty(rtfformat::ListStart) ? f.intProperty(rtfformat::ListStart) : 1;
+    return "{\\listlevel\\levelnfc" + nfc + "\\levelnfcn" + nfc + "\\leveljc0\\levelstartat"
+        + num(start) + "\\levelfollow0" + text + "\\fi-360\\li" + num(360 * (level + 2)) + '}';
 }
 
 void RtfWriter::escape(QStringView text, QByteArray &out) const

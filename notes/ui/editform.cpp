@@ -2,6 +2,7 @@
 
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
+#include "notes/ui/highlightview.h"
 #include "notes/ui/standardkeys.h"
 #include "notes/ui/undoitems.h"
 #include "platform/core/dialogs.h"
@@ -74,6 +75,7 @@ void TEditForm::createEditor()
     page.setColor(QPalette::Base, QColor(255, 255, 0));
     page.setColor(QPalette::Text, Qt::black);
     Editor->setPalette(page);
+    new HighlightView(Editor, page.color(QPalette::Base));
     Editor->setLineWrapMode(QTextEdit::WidgetWidth);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -319,7 +321,8 @@ void TEditForm::Saveas1Click()
     request.title = tr("Save As");
     request.filter = QString::fromLatin1(kNoteFilter);
     request.fileName = fileName_;
-    request.mustExist = true;  // saving replaces an existing file
+    // A new file name is taken; the dialog asks before an existing file is replaced.
+    request.confirmOverwrite = true;
     std::optional<QString> path;
     for (;;) {
         path = dialogs().saveFile(this, request);
@@ -361,8 +364,12 @@ void TEditForm::Printersetup1Click()
 
 void TEditForm::Edit1Click()
 {
+    // Any text counts, plain or formatted: a copy from a browser or a word processor may
+    // hold only HTML or rich text.
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
-    const bool canPaste = clip && clip->hasText();
+    bool canPaste = false;
+    for (const QString &format : clip ? clip->formats() : QStringList())
+        canPaste = canPaste || format.startsWith(u"text/") || format == u"application/rtf";
     const bool selected = Editor->textCursor().hasSelection();
     for (QAction *a : {Paste1, Paste2})
         a->setEnabled(canPaste);

@@ -1,7 +1,7 @@
 #include "tests/faults/writers.h"
 
 #include "launcher/editor/core/gadgetedits.h"
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 #include "launcher/planner/core/dayfile.h"
 #include "launcher/planner/core/userfile.h"
 #include "notes/core/notefile.h"

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
@@ -93,7 +94,8 @@ TEST_F(EditFormTest, SaveOnAnUntitledNoteOffersItsNameAndWritesRtfOverAnExisting
     ASSERT_EQ(dlg.asked().size(), 1);
     const FileDialogRequest req = dlg.asked().at(0).file;
     EXPECT_EQ(req.fileName, u"Divara Rodevu"_qs);
-    EXPECT_TRUE(req.mustExist);
+    EXPECT_FALSE(req.mustExist);
+    EXPECT_TRUE(req.confirmOverwrite);
     EXPECT_EQ(req.filter,
               u"Rich text files (*.rtf)|*.rtf|Plain text files (*.txt)|*.txt|All files|*"_qs);
     EXPECT_TRUE(dir.read(u"list.txt"_qs).startsWith("{\\rtf1"));
@@ -104,6 +106,52 @@ TEST_F(EditFormTest, SaveOnAnUntitledNoteOffersItsNameAndWritesRtfOverAnExisting
     type(u"!"_qs);
     note->Save1->trigger();
     EXPECT_EQ(dlg.asked().size(), 1);
+}
+
+TEST_F(EditFormTest, SaveAsWritesANewFile)
+{
+    const QString path = dir.file(u"new note.rtf"_qs);
+    type(u"fresh"_qs);
+    dlg.answer(path);
+    note->Saveas1->trigger();
+    ASSERT_EQ(dlg.asked().size(), 1);
+    EXPECT_FALSE(dlg.asked().at(0).file.mustExist);  // a name not yet taken is accepted
+    EXPECT_TRUE(dir.read(u"new note.rtf"_qs).startsWith("{\\rtf1"));
+    EXPECT_EQ(note->fileName(), path);
+    EXPECT_FALSE(note->Editor->document()->isModified());
+}
+
+TEST_F(EditFormTest, PasteIsOfferedForEveryKindOfText)
+{
+    for (const char *format : {"text/plain", "text/html", "text/rtf", "application/rtf"}) {
+        auto *data = new QMimeData;
+        data->setData(QString::fromLatin1(format), "<b>x</b>");
+        QGuiApplication::clipboard()->setMimeData(data);
+        Q_EMIT note->Edit1->aboutToShow();
+        EXPECT_TRUE(note->Paste1->isEnabled()) << format;
+        EXPECT_TRUE(note->Paste2->isEnabled()) << format;
+    }
+    auto *image = new QMimeData;
+    image->setData(u"image/png"_qs, "not text");
+    QGuiApplication::clipboard()->setMimeData(image);
+    Q_EMIT note->Edit1->aboutToShow();
+    EXPECT_FALSE(note->Paste1->isEnabled());
+}
+
+TEST_F(EditFormTest, AYellowHighlightShowsOnTheYellowNoteAndKeepsItsColour)
+{
+    const QColor page = note->Editor->palette().color(QPalette::Base);
+    QTextCharFormat yellow;
+    yellow.setBackground(page);
+    QTextCursor(note->Editor->document()).insertText(u"marked"_qs, yellow);
+    QCoreApplication::processEvents();  // the view looks at the note after each edit
+    const QList<QTextEdit::ExtraSelection> marks = note->Editor->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].cursor.selectedText(), u"marked"_qs);
+    const QColor drawn = marks[0].format.background().color();
+    EXPECT_GE(std::abs(drawn.lightness() - page.lightness()) + std::abs(drawn.hue() - page.hue()),
+              30);
+    EXPECT_EQ(docMarkup(*note->Editor->document()), u"{bg#ffff00:marked}"_qs);
 }
 
 TEST_F(EditFormTest, FailedSaveKeepsTheNoteChangedAndOpen)

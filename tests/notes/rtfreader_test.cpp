@@ -1,11 +1,15 @@
 // The reader against small RTF inputs: text, code pages, Unicode, formatting,
 // alignment, destinations, tables, and damaged input that must neither crash nor hang.
+#include "notes/core/rtfformat.h"
 #include "notes/core/rtfreader.h"
 #include "notes/core/rtfwriter.h"
 #include "tests/notes/docmarkup.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -100,6 +104,40 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderTable, ::testing::ValuesIn(kCases),
                          [](const auto &param) { return std::string(param.param.name); });
+
+int pictureCount(const QTextDocument &doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            n += it.fragment().charFormat().isImageFormat() ? it.fragment().length() : 0;
+    return n;
+}
+
+TEST(RtfReader, ShapesShowTheirPictureOnceAndOtherShapesAreAnnounced)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray pict = "{\\pict\\pngblip " + png.toHex() + "}";
+    // The picture of a shape, with the same picture again as its result for older readers,
+    // then a text box, which a note cannot show.
+    const QByteArray rtf =
+        "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv " + pict
+        + "}}}{\\shprslt " + pict
+        + "}}b{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt boxed}}}c}";
+    QTextDocument doc;
+    ASSERT_TRUE(readRtf(rtf, &doc));
+    EXPECT_EQ(pictureCount(doc), 1);
+    EXPECT_EQ(doc.toPlainText(), u"a\uFFFCbc"_qs);
+    EXPECT_EQ(doc.property(rtfformat::kDroppedProperty).toInt(), 1);
+    QTextDocument again;
+    ASSERT_TRUE(readRtf(writeRtf(doc), &again));
+    EXPECT_EQ(pictureCount(again), 1);
+}
 
 TEST(RtfReader, RefusesWhatIsNotRtf)
 {

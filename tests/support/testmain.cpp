@@ -1,6 +1,7 @@
 // One application object for every test program, on the offscreen platform unless the
 // environment chose another, with QS_SOURCE_DIR naming the source tree. Widget tests get
-// a QApplication; tests of window-free code build this through testmain_core.cpp.
+// a QApplication; tests of window-free code build this through testmain_core.cpp (or
+// testmain_gui.cpp where the palette or fonts are needed).
 #ifndef QS_TEST_APPLICATION
 #include <QApplication>
 #define QS_TEST_APPLICATION QApplication

@@ -1,4 +1,5 @@
-// The test main for window-free code: a QGuiApplication, so no widget library is linked.
-#include <QGuiApplication>
-#define QS_TEST_APPLICATION QGuiApplication
+// The test main for window-free code: a QCoreApplication, so that neither the widget
+// library nor a window system is needed.
+#include <QCoreApplication>
+#define QS_TEST_APPLICATION QCoreApplication
 #include "tests/support/testmain.cpp"

@@ -1,8 +1,8 @@
 #include "launcher/alarm/ui/alarmcall.h"
 
-#include "launcher/alarm/core/alarmmessage.h"
 #include "launcher/alarm/core/quorvelalarm.h"
 #include "launcher/common/programfolder.h"
+#include "launcher/common/programstate.h"
 #include "platform/core/messagebox.h"
 #include "platform/ui/playwav.h"
 

@@ -1,9 +1,8 @@
 #include "launcher/alarm/ui/alarmdialog.h"
 
-#include "launcher/alarm/core/alarmmessage.h"
 #include "launcher/alarm/core/quorvelalarm.h"
 #include "launcher/alarm/ui/updown.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/core/intconv.h"
@@ -56,7 +55,7 @@ QLabel *makeLabel(QWidget *parent, const QString &caption, int left, int top)
 
 void enableControlBox(bool on)
 {
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->setEnabled(on);
 }
 }  // namespace
@@ -127,7 +126,7 @@ void TAlarm1::FormShow()
 {
     move(screeninfo::centred(size()));
     // It belongs to the box, so the top-most box never covers it.
-    setWindowOwner(this, windowSet().Form1);
+    setWindowOwner(this, windowSet().Form1.widget());
     enableControlBox(false);
 }
 

@@ -1,6 +1,6 @@
 #include "launcher/editor/core/gadgetedits.h"
 
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/programstate.h"
 #include "platform/core/colornumber.h"
 #include "platform/core/savefile.h"
 

@@ -1,13 +1,11 @@
 #include "launcher/editor/ui/gadgeteditor.h"
 
-#include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/editor/ui/editorpictures.h"
 #include "launcher/editor/ui/typinglimit.h"
 #include "launcher/menus/core/activation.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/colornumber.h"
 #include "platform/ui/colorspeedbutton.h"
@@ -327,7 +325,7 @@ void TForm2::showEvent(QShowEvent *e)
     }
     // Owned by the main screen, the window manager keeps the editor above it, also
     // after the editor's dialogs and a click on the greyed main screen.
-    setWindowOwner(this, windowSet().MainForm);
+    setWindowOwner(this, windowSet().MainForm.widget());
     guarded([this] { FormShow(); }, this);
 }
 
@@ -339,7 +337,7 @@ void TForm2::closeEvent(QCloseEvent *e)
 
 void TForm2::setMainScreenEnabled(bool enabled)
 {
-    if (QWidget *screen = windowSet().MainForm)
+    if (QWidget *screen = windowSet().MainForm.widget())
         screen->setEnabled(enabled);
 }
 

@@ -1,7 +1,7 @@
 #include "launcher/extras/ui/aboutbox.h"
 
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/extras/ui/launchericon.h"
 #include "launcher/extras/core/memoryfigures.h"
 #include "platform/ui/fonts.h"
@@ -50,7 +50,8 @@ QIcon checkMark()
 void enableWindows(bool on)
 {
     const WindowSet &w = windowSet();
-    for (QWidget *window : {w.Form1, w.MainForm, w.MainFormer, w.Form3, w.Form2})
+    for (QWidget *window : {w.Form1.widget(), w.MainForm.widget(), w.MainFormer.widget(),
+                            w.Form3.widget(), w.Form2.widget()})
         if (window)
             window->setEnabled(on);
 }
@@ -131,7 +132,7 @@ void TForm4::FormShow()
         centred_ = true;
     }
     PlayWav1->Play(programfolder::config(QStringLiteral("\\Configs\\Magic.wav")));
-    setWindowOwner(this, windowSet().Form1);
+    setWindowOwner(this, windowSet().Form1.widget());
     enableWindows(false);
     TopMost1->setOnTop(true);
     raise();

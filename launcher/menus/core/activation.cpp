@@ -1,7 +1,7 @@
 #include "launcher/menus/core/activation.h"
 
+#include "launcher/common/programstate.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/core/apperror.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/processstarter.h"

@@ -1,6 +1,6 @@
 #include "launcher/menus/core/menufile.h"
 
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/programstate.h"
 #include "platform/core/apperror.h"
 #include "platform/core/linereader.h"
 #include "platform/core/messagebox.h"

@@ -1,12 +1,10 @@
 #include "launcher/menus/ui/mainscreen.h"
 
-#include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/menus/core/activation.h"
 #include "launcher/menus/core/clockcaption.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/ui/background.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/clocksource.h"
@@ -210,7 +208,7 @@ void TMainForm::showEvent(QShowEvent *e)
 
 void TMainForm::FormShow()
 {
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->hide();
     activateWindow();
     gadgets_[0]->setFocus(Qt::OtherFocusReason);
@@ -282,7 +280,7 @@ void TMainForm::keyReleaseEvent(QKeyEvent *e)
 // the control box takes its place.
 void TMainForm::closeEvent(QCloseEvent *e)
 {
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->show();
     hide();
     e->ignore();
@@ -314,7 +312,7 @@ void TMainForm::activate(int n)
 void TMainForm::openEditor(int n)
 {
     editstate::editedGadgetNumber() = n;
-    if (QWidget *editor = windowSet().Form2) {
+    if (QWidget *editor = windowSet().Form2.widget()) {
         editor->show();
         editor->raise();
         editor->activateWindow();
@@ -323,7 +321,7 @@ void TMainForm::openEditor(int n)
 
 void TMainForm::ColorSpeedButton57Click()
 {
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->show();
     close();
 }

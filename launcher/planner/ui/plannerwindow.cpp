@@ -1,6 +1,6 @@
 #include "launcher/planner/ui/plannerwindow.h"
 
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/planner/ui/activitylistmodel.h"
 #include "launcher/planner/ui/datetreemodel.h"
 #include "launcher/planner/core/plannerdates.h"
@@ -254,14 +254,14 @@ bool TMainFormer::eventFilter(QObject *watched, QEvent *e)
 
 void TMainFormer::FormShow()
 {
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->hide();
 }
 
 void TMainFormer::FormClose()
 {
     // Closing only hides: the user, the date and the cells stay for the next showing.
-    if (QWidget *box = windowSet().Form1)
+    if (QWidget *box = windowSet().Form1.widget())
         box->show();
 }
 

@@ -1,11 +1,11 @@
 #include "launcher/alarm/ui/alarmcall.h"
 #include "launcher/alarm/ui/alarmdialog.h"
-#include "launcher/alarm/core/alarmmessage.h"
 #include "launcher/alarm/ui/updown.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "platform/ui/playwav.h"
 #include "tests/launcher/alarm/alarmticks.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
@@ -37,19 +37,13 @@ class AlarmDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        programfolder::resetForTests(folder.path());
+        programfolder::store(folder.path());
         soundFile = folder.write(QStringLiteral("CONFIGS/alarm.WAV"), "RIFF");
-        windowSet().Form1 = &controlBox;
+        windowSet().Form1.setStandIn(&controlBox);
         QObject::connect(&alarm, &TQuorvelAlarm::OnAlarm, &alarm,
                          [this] { alarmCall(alarm, player); });
         dialog.ensureControls();
     }
-    void TearDown() override
-    {
-        windowSet() = {};
-        alarmMessage().clear();
-    }
-
     static void click(TUpDown *arrows, bool up, int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -72,6 +66,7 @@ protected:
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     }
 
+    ProgramStateScope state;
     ScratchFolder folder;
     QString soundFile;
     ScriptedDialogs boxes;
@@ -215,7 +210,7 @@ TEST_F(AlarmDialog, CancelAfterArrowChangesLeavesTheAlarmOff)
 
 TEST_F(AlarmDialog, TheCallBeepsWhereTheSoundFileNameCannotBePlayed)
 {
-    programfolder::resetForTests(QStringLiteral("/") + QString(240, QLatin1Char('d')));
+    programState().programFolder = QStringLiteral("/") + QString(240, QLatin1Char('d'));
     arm(QString(), 0, 0);  // OK untouched: midnight, empty message
     tickThrough(alarm, at(0, 0, 0), 1);
     EXPECT_TRUE(sound.played.isEmpty());

@@ -1,12 +1,11 @@
 // The gadget editor over a real menu file, with scripted dialogs.
-#include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/ui/statusbar.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"
@@ -53,17 +52,12 @@ class Editor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        programfolder::resetForTests(scratch.path());
-        windowSet().MainForm = &mainScreen;
-        menuTable() = MenuTable();
+        programfolder::store(scratch.path());
+        windowSet().MainForm.setStandIn(&mainScreen);
         writeMenu(plainMenu());
         editor.ensureControls();
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(savedCwd);
-        windowSet().MainForm = nullptr;
-    }
+    void TearDown() override { QDir::setCurrent(savedCwd); }
     void writeMenu(const QList<QByteArray> &lines)
     {
         LoadMenuFile(scratch.write(QStringLiteral("Main.ini"), fileBytes(lines)));
@@ -121,6 +115,7 @@ protected:
         return path;
     }
 
+    ProgramStateScope state;
     ScriptedDialogs boxes;
     ScratchFolder scratch;
     QString savedCwd = QDir::currentPath();
@@ -504,7 +499,7 @@ TEST_F(Editor, FileChoosersStartInTheProgramFolderOrReportItGone)
     EXPECT_TRUE(radio(6)->isChecked());  // the start mode stays
 
     boxes.clear();
-    programfolder::resetForTests(scratch.file(QStringLiteral("vanished")));
+    programState().programFolder = scratch.file(QStringLiteral("vanished"));
     click("ColorSpeedButton4");
     click("ColorSpeedButton7");
     EXPECT_EQ(boxes.messages(), QStringList(2, QStringLiteral("File not found.")));

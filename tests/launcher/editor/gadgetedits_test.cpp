@@ -1,11 +1,12 @@
 // Writing the menu table back: only what the editor changed differs from the file
 // read, byte for byte, and a failed write leaves the old file whole.
+#include "launcher/common/programstate.h"
 #include "launcher/editor/core/gadgetedits.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/core/apperror.h"
 #include "platform/core/colornumber.h"
 #include "tests/support/scratchfolder.h"
+#include "tests/launcher/programstatescope.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -35,11 +36,8 @@ QList<QByteArray> fileLines(const QByteArray &bytes)
 
 class SaveMenu : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        menuTable() = MenuTable();
-        LoadMenuFile(scratch.write(QStringLiteral("menu.ini"), menuBytes()));
-    }
+    void SetUp() override { LoadMenuFile(scratch.write(QStringLiteral("menu.ini"), menuBytes())); }
+    ProgramStateScope state;
     ScratchFolder scratch;
 };
 

@@ -1,7 +1,8 @@
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/extras/ui/aboutbox.h"
 #include "tests/platform/recordingsound.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QLabel>
@@ -17,21 +18,20 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // for "32,768"
-        programfolder::resetForTests(folder.path());
+        programfolder::store(folder.path());
         magic = folder.write(QStringLiteral("ConFigs/Magic.wav"), "RIFF");
         WindowSet &w = windowSet();
-        w.Form1 = &windows[0];
-        w.MainForm = &windows[1];
-        w.Form2 = &windows[2];
-        w.MainFormer = &windows[3];
-        w.Form3 = &windows[4];
+        w.Form1.setStandIn(&windows[0]);
+        w.MainForm.setStandIn(&windows[1]);
+        w.Form2.setStandIn(&windows[2]);
+        w.MainFormer.setStandIn(&windows[3]);
+        w.Form3.setStandIn(&windows[4]);
         about = std::make_unique<TForm4>();
         about->ensureControls();
     }
     void TearDown() override
     {
         about.reset();
-        windowSet() = {};
         QLocale::setDefault(savedLocale);
     }
 
@@ -41,6 +41,7 @@ protected:
                                  [](const QWidget &w) { return w.isEnabled(); }));
     }
 
+    ProgramStateScope state;
     const QLocale savedLocale;
     ScratchFolder folder;
     QString magic;
@@ -99,7 +100,7 @@ TEST_F(AboutBox, EveryShowingPlaysMagicAndDisablesTheOtherFive)
 
 TEST_F(AboutBox, ClosingEnablesAllFiveWhateverStateTheyWereIn)
 {
-    windowSet().MainForm->setEnabled(false);  // as while the gadget editor is open
+    windowSet().MainForm.widget()->setEnabled(false);  // as while the gadget editor is open
     about->show();
     about->close();
     EXPECT_EQ(enabledCount(), 5);

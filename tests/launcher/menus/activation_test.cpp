@@ -1,9 +1,10 @@
 // A plain click on a gadget: Run finds the program and starts it in its own folder,
 // Menu loads another menu, anything else does nothing.
+#include "launcher/common/programstate.h"
 #include "launcher/menus/core/activation.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/core/apperror.h"
 #include "platform/core/processstarter.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"
@@ -23,11 +24,7 @@ struct Started {
 
 class Activation : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        menuTable() = MenuTable();
-        QDir::setCurrent(scratch.path());
-    }
+    void SetUp() override { QDir::setCurrent(scratch.path()); }
     void TearDown() override { QDir::setCurrent(savedCwd); }
     // Gadget 3's start mode and files path.
     void gadget(const QString &mode, const QString &path)
@@ -44,6 +41,7 @@ protected:
         return done.kind;
     }
 
+    ProgramStateScope state;
     ScriptedDialogs boxes;
     ScratchFolder scratch;
     QString savedCwd = QDir::currentPath();

@@ -1,12 +1,10 @@
 // The main screen: drawing a menu (also when a line is bad), the edit key hand-over
 // and the clock caption.
-#include "launcher/common/editstate.h"
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/menus/core/clockcaption.h"
 #include "launcher/menus/ui/mainscreen.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/core/apperror.h"
 #include "platform/core/clocksource.h"
 #include "platform/ui/colorspeedbutton.h"
@@ -14,6 +12,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/secondtimer.h"
 #include "tests/launcher/menus/menufixture.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -40,17 +39,13 @@ class MainScreen : public testing::Test {
 protected:
     void SetUp() override
     {
-        menuTable() = MenuTable();
-        editstate::editKeyFlag() = 0;
-        editstate::editedGadgetNumber() = 0;
         red = dir.write(QStringLiteral("red.bmp"), bmpBytes(Qt::red));
         blue = dir.write(QStringLiteral("blue.bmp"), bmpBytes(Qt::blue));
     }
-    void TearDown() override { windowSet() = WindowSet(); }
     // A start menu with pictures on gadgets 1 and 2, then the screen that loads it.
     std::unique_ptr<TMainForm> startWith(const MenuFixture &menu)
     {
-        programfolder::resetForTests(dir.path());
+        programfolder::store(dir.path());
         dir.write(QStringLiteral("ConFigs/Main.ini"), menu.bytes());
         return std::make_unique<TMainForm>();
     }
@@ -62,10 +57,10 @@ protected:
         m.set(1, MenuTable::FontName, "Serif Face");
         return m;
     }
+    ProgramStateScope state;
     ScratchFolder dir;
     SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(),
                                                 [] { return QSize(1024, 768); }};
-    SeamOverride<bool> programEnd{programEndSeam(), false};
     ScriptedDialogs boxes;
     QString red, blue;
 };
@@ -159,7 +154,7 @@ TEST_F(MainScreen, StartMenuErrorsAreReportedAndMissingMenuEndsTheProgram)
     EXPECT_FALSE(programEndRequested());
 
     ScratchFolder empty;
-    programfolder::resetForTests(empty.path());
+    programState().programFolder = empty.path();
     TMainForm second;
     ASSERT_EQ(boxes.asked().size(), 2);
     EXPECT_EQ(boxes.asked()[1].text,
@@ -172,7 +167,7 @@ TEST_F(MainScreen, KeyHeldWhileClickingHandsTheGadgetToTheEditor)
 {
     auto screen = startWith(MenuFixture());
     QWidget editor;
-    windowSet().Form2 = &editor;
+    windowSet().Form2.setStandIn(&editor);
     screen->show();
 
     QTest::keyPress(screen.get(), Qt::Key_Shift);
@@ -190,7 +185,7 @@ TEST_F(MainScreen, EveryWayOfClosingShowsTheControlBoxAgain)
 {
     auto screen = startWith(MenuFixture());
     QWidget box;
-    windowSet().Form1 = &box;
+    windowSet().Form1.setStandIn(&box);
     // The close button, and a close from outside (the window manager's Alt+F4).
     const std::function<void()> ways[] = {
         [&] { QTest::mouseClick(screen->closeButton(), Qt::LeftButton); },
@@ -230,8 +225,8 @@ TEST_F(MainScreen, KeyboardMovesAmongTheGadgetsAndActsAsTheMouseDoes)
                                 .set(16, MenuTable::StartMode, "Menu")
                                 .set(16, MenuTable::FilesPath, otherPath.toUtf8()));
     QWidget editor, box;
-    windowSet().Form2 = &editor;
-    windowSet().Form1 = &box;
+    windowSet().Form2.setStandIn(&editor);
+    windowSet().Form1.setStandIn(&box);
     screen->show();
     ASSERT_EQ(screen->focusWidget(), screen->gadget(1));
     auto press = [&](Qt::Key key) { QTest::keyClick(screen->focusWidget(), key); };
@@ -284,7 +279,7 @@ TEST_F(MainScreen, RunGadgetStepsBackToTheControlBox)
         return true;
     });
     const QString savedCwd = QDir::currentPath();
-    windowSet().Form1 = &box;
+    windowSet().Form1.setStandIn(&box);
     screen->show();
     QTest::mouseClick(screen->gadget(1), Qt::LeftButton);
     QDir::setCurrent(savedCwd);

@@ -1,8 +1,9 @@
 // Loading menu files into the menu table.
+#include "launcher/common/programstate.h"
 #include "launcher/menus/core/menufile.h"
-#include "launcher/menus/core/menutable.h"
 #include "platform/core/apperror.h"
 #include "tests/launcher/menus/menufixture.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -13,7 +14,7 @@ const QString kNoFile = QStringLiteral("I Can`t find the ConFig File Check Full 
 
 class MenuFileLoad : public testing::Test {
 protected:
-    void SetUp() override { menuTable() = MenuTable(); }
+    ProgramStateScope state;
     ScratchFolder dir;
     ScriptedDialogs boxes;
 };

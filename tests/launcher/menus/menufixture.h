@@ -1,7 +1,7 @@
 #pragma once
 // Builds menu files for tests: 453 lines, every gadget a plain grey "None" with the
 // given changes, each line ended with CR LF.
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,8 +1,9 @@
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/planner/ui/plannerwindow.h"
 #include "launcher/planner/ui/planning.h"
 #include "launcher/planner/ui/splitter.h"
 #include "plannerfixture.h"
+#include "tests/launcher/programstatescope.h"
 #include "platform/ui/calendar.h"
 #include "platform/ui/colorspeedbutton.h"
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         PlannerFixture::SetUp();
-        windowSet().Form1 = &controlBox;
+        windowSet().Form1.setStandIn(&controlBox);
         controlBox.show();
         w = std::make_unique<TMainFormer>();
         w->ensureControls();
@@ -33,7 +34,6 @@ protected:
     void TearDown() override
     {
         w.reset();
-        windowSet().Form1 = nullptr;
         PlannerFixture::TearDown();
     }
     void login(const QString &user, const QString &pass)
@@ -64,6 +64,7 @@ protected:
     int listRows() const { return w->ListView1->model()->rowCount(); }
     QModelIndex listIndex(int row) const { return w->ListView1->model()->index(row, 0); }
 
+    ProgramStateScope state;
     QWidget controlBox;
     std::unique_ptr<TMainFormer> w;
 };

@@ -2,13 +2,14 @@
 // editor button, the stored place, clicks on the disabled box, dragging, and the window
 // a second start brings forward.
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/screen.h"
 #include "platform/ui/tickingclock.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"
@@ -23,10 +24,10 @@
 namespace {
 class ControlBox : public testing::Test {
 protected:
-    void SetUp() override { programfolder::resetForTests(dir.path()); }
-    void TearDown() override { windowSet() = WindowSet(); }
+    void SetUp() override { programfolder::store(dir.path()); }
     QString prefs() const { return dir.file(QStringLiteral("quorvel-prefs.ini")); }
 
+    ProgramStateScope state;
     ScratchFolder dir;
     ScriptedDialogs boxes;
     QStringList started;
@@ -37,7 +38,6 @@ protected:
                                                       started << program;
                                                       return true;
                                                   }};
-    SeamOverride<bool> programEnd{programEndSeam(), false};
 };
 }  // namespace
 
@@ -45,7 +45,7 @@ TEST_F(ControlBox, ClockTogglesAndEveryButtonCollapsesFirst)
 {
     TForm1 box(prefs());
     QWidget mainScreen;
-    windowSet().MainForm = &mainScreen;
+    windowSet().MainForm.setStandIn(&mainScreen);
     EXPECT_EQ(box.width(), 65);
     box.Panel1Click();
     EXPECT_EQ(box.width(), 132);
@@ -69,7 +69,7 @@ TEST_F(ControlBox, KeyboardReachesTheClockAndTheFiveButtons)
 {
     TForm1 box(prefs());
     QWidget mainScreen;
-    windowSet().MainForm = &mainScreen;
+    windowSet().MainForm.setStandIn(&mainScreen);
     box.show();
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
@@ -119,7 +119,7 @@ TEST_F(ControlBox, ScreenCheckAtTheEdges)
     } cases[] = {{{800, 600}, false}, {{799, 600}, true}, {{800, 599}, true}};
     for (const auto &c : cases) {
         const SeamOverride caseSize(screeninfo::seam(), [s = c.screen] { return s; });
-        const SeamOverride notEnding(programEndSeam(), false);
+        const ProgramStateScope fresh;
         boxes.clear();
         TForm1 box(prefs());
         const bool asked = boxes.messages().contains(
@@ -244,13 +244,13 @@ TEST(FrontWindow, ASecondStartBringsTheWindowLastSeen)
 {
     QWidget box, mainScreen, editor, planner, alarm, blanker, about;
     WindowSet set;
-    set.Form1 = &box;
-    set.MainForm = &mainScreen;
-    set.Form2 = &editor;
-    set.MainFormer = &planner;
-    set.Alarm1 = &alarm;
-    set.Form3 = &blanker;
-    set.Form4 = &about;
+    set.Form1.setStandIn(&box);
+    set.MainForm.setStandIn(&mainScreen);
+    set.Form2.setStandIn(&editor);
+    set.MainFormer.setStandIn(&planner);
+    set.Alarm1.setStandIn(&alarm);
+    set.Form3.setStandIn(&blanker);
+    set.Form4.setStandIn(&about);
     // Nothing shown (the box hidden): the box, shown again.
     EXPECT_EQ(frontWindow(set), &box);
     bringFrontWindowForward(set);

@@ -1,13 +1,13 @@
 // Every window of the launcher, as a screen reader and a dark desktop meet it.
 #include "launcher/common/programfolder.h"
-#include "launcher/common/windowset.h"
+#include "launcher/common/programstate.h"
 #include "launcher/menus/ui/mainscreen.h"
-#include "launcher/menus/core/menutable.h"
 #include "launcher/shell/startup.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/screen.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/platform/recordingsound.h"
+#include "tests/launcher/programstatescope.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/seamoverride.h"
@@ -21,7 +21,7 @@ class LauncherWindows : public testing::Test {
 protected:
     void SetUp() override
     {
-        programfolder::resetForTests(dir.path());
+        programfolder::store(dir.path());
         // One gadget without a caption: it still needs a name.
         dir.write(QStringLiteral("ConFigs/Main.ini"),
                   MenuFixture().set(3, MenuTable::GadgetName, "").bytes());
@@ -45,7 +45,8 @@ protected:
     {
         const WindowSet &w = windowSet();
         for (QWidget *window :
-             {w.Form1, w.MainForm, w.Form2, w.MainFormer, w.Alarm1, w.Form3, w.Form4}) {
+             {w.Form1.widget(), w.MainForm.widget(), w.Form2.widget(), w.MainFormer.widget(),
+              w.Alarm1.widget(), w.Form3.widget(), w.Form4.widget()}) {
             ASSERT_NE(window, nullptr);
             window->show();
             check(window);
@@ -53,6 +54,7 @@ protected:
         }
     }
 
+    ProgramStateScope state;
     const QPalette desktop = QApplication::palette();
     ScratchFolder dir;
     ScriptedDialogs boxes;
@@ -80,8 +82,8 @@ TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
             // editor builds its controls when first shown.
             QList<QWidget *> chosen;
             for (int n = 1; n <= 56; ++n)
-                chosen << static_cast<TMainForm *>(windowSet().MainForm)->gadget(n);
-            if (auto *preview = windowSet().Form2->findChild<QWidget *>(
+                chosen << windowSet().MainForm.form()->gadget(n);
+            if (auto *preview = windowSet().Form2.widget()->findChild<QWidget *>(
                     QStringLiteral("ColorSpeedButton3")))
                 chosen << preview;
             EXPECT_EQ(lowContrastTexts(window, chosen).join(QStringLiteral("\n")).toStdString(), "")

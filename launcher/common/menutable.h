@@ -41,6 +41,3 @@ private:
     QList<QByteArray> lines_;
     QString path_;
 };
-
-// The program's one menu table.
-MenuTable &menuTable();

@@ -1,4 +1,4 @@
-#include "launcher/menus/core/menutable.h"
+#include "launcher/common/menutable.h"
 
 #include "platform/core/cp1252.h"
 
@@ -34,10 +34,4 @@ QByteArray MenuTable::toFileBytes() const
         out += "\r\n";
     }
     return out;
-}
-
-MenuTable &menuTable()
-{
-    static MenuTable table;
-    return table;
 }
