@@ -220,6 +220,12 @@ GERMAN = {
     '%1, line %2: %3': '%1, Zeile %2: %3',
     'Hits in all notes: %1': 'Treffer in allen Notizen: %1',
     'That note is closed.': 'Diese Notiz ist geschlossen.',
+    '&Recent files': '&Zuletzt verwendet',
+    '(none)': '(keine)',
+    '%1 no longer exists; it is taken off the recent files.': '%1 gibt es nicht mehr; die Datei wird aus der Liste der zuletzt verwendeten genommen.',
+    'Zoom &in': '&Vergrößern',
+    'Zoom &out': 'Ver&kleinern',
+    '&Normal size': 'Normale &Größe',
 }
 
 missing = []

@@ -3,6 +3,7 @@
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
 #include "notes/ui/highlightview.h"
+#include "notes/ui/notezoom.h"
 #include "notes/ui/standardkeys.h"
 #include "notes/ui/undoitems.h"
 #include "platform/core/dialogs.h"
@@ -52,6 +53,7 @@ TEditForm::TEditForm() : QMdiSubWindow(nullptr), openLink(&openInDesktop)
     createPopupMenu();
     addStandardKeys(*this);
     addUndoItems(*this);
+    new NoteZoom(*this);
     FormCreate();
 }
 

@@ -2,11 +2,14 @@
 
 #include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
+#include "notes/ui/filedrop.h"
 #include "notes/ui/finddialog.h"
 #include "notes/ui/notestatus.h"
+#include "notes/ui/recentmenu.h"
 #include "notes/ui/standardkeys.h"
 
 #include "notes/core/notefile.h"
+#include "notes/core/recentfiles.h"
 #include "notes/core/recovery.h"
 #include "notes/core/rtfwriter.h"
 #include "platform/core/dialogs.h"
@@ -33,6 +36,7 @@ TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(StatusBar1);
     FindDialog1 = new TFindDialog(this, [this] { return notes(); });
     AutoKeep1 = new AutoKeep([this] { return notes(); }, this);
+    new FileDrop(ClientArea->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     createMenus();
     FormCreate();
 }
@@ -61,6 +65,7 @@ void TFrameForm::createMenus()
     Exit1 = File1->addAction(tr("E&xit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
     addStandardKeys(New1, Open1);
+    addRecentMenu(File1, Open1, [this](const QString &path) { openNote(path); }, this);
 
     Window1 = new QMenu(tr("&Window"), this);
     Tile1 = Window1->addAction(tr("&Tile"));
@@ -147,7 +152,16 @@ TEditForm *TFrameForm::New1Click()
     connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
     connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
     addFindItems(*note, *FindDialog1);
+    addRecentMenu(note->File1, note->Open1, [this](const QString &path) { openNote(path); }, note);
+    // A save that went through leaves the note unchanged under its file's name.
+    for (QAction *save : {note->Save1, note->Saveas1})
+        connect(save, &QAction::triggered, this, guard(note, [note] {
+                    if (!note->Editor->document()->isModified()
+                        && note->fileName() != TEditForm::untitledName())
+                        recentfiles::add(note->fileName());
+                }));
     AutoKeep1->watch(note);
+    new FileDrop(note->Editor->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     ClientArea->addSubWindow(note);
     connect(
         note, &QObject::destroyed, this, [this] { mergeMenus(); }, Qt::QueuedConnection);
@@ -183,10 +197,12 @@ void TFrameForm::openFiles(const QStringList &paths)
 void TFrameForm::openNote(const QString &path)
 {
     TEditForm *note = New1Click();
-    if (!note->openFile(path))
+    if (!note->openFile(path)) {
         note->close();  // opening cancelled: the empty, unchanged note goes again
-    else
-        StatusBar1->recount();
+        return;
+    }
+    StatusBar1->recount();
+    recentfiles::add(path);
 }
 
 void TFrameForm::Exit1Click()

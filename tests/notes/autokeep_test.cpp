@@ -6,7 +6,6 @@
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
 #include "platform/ui/guard.h"
-#include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QTest>
@@ -32,7 +31,7 @@ class AutoKeepTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        recovery::clear();  // the test program's own data folder (privatehome.cpp)
         setApplicationTitle(QStringLiteral("Jotterly"));
         frame = std::make_unique<TFrameForm>();
         frame->show();
@@ -42,9 +41,8 @@ protected:
         for (TEditForm *n : frame->notes())
             n->Editor->document()->setModified(false);
         frame.reset();
-        qunsetenv("XDG_DATA_HOME");
+        recovery::clear();
     }
-    ScratchFolder data;
     ScriptedDialogs dlg;
     std::unique_ptr<TFrameForm> frame;
 };

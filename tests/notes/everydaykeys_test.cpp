@@ -3,11 +3,15 @@
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
 #include "notes/ui/notestatus.h"
+#include "notes/ui/notezoom.h"
+#include "notes/core/rtfwriter.h"
 #include "platform/ui/guard.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMdiArea>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTextEdit>
@@ -114,6 +118,42 @@ TEST_F(EverydayKeysTest, AnOpenedOrRecoveredNoteHasNothingToUndo)
     EXPECT_FALSE(kept->Undo1->isEnabled());
     kept->Undo1->trigger();
     EXPECT_EQ(kept->Editor->toPlainText(), u"kept text"_qs);
+}
+
+TEST_F(EverydayKeysTest, ZoomChangesTheViewNeverTheNote)
+{
+    note->Editor->setHtml(u"<p>plain words</p><p style='font-size:20pt'>large words</p>"_qs);
+    QTextDocument *doc = note->Editor->document();
+    doc->setModified(false);
+    const QByteArray rtf = writeRtf(*doc);
+    const QFont base = doc->defaultFont();
+    const auto height = [doc] { return doc->documentLayout()->documentSize().height(); };
+    const qreal normal = height();
+    auto *zoom = note->findChild<NoteZoom *>();
+    ASSERT_NE(zoom, nullptr);
+
+    zoom->setPercent(200);
+    EXPECT_GT(height(), 1.5 * normal);  // the explicit 20 pt grows too
+    zoom->setPercent(50);
+    EXPECT_LT(height(), 0.8 * normal);
+    key(Qt::Key_0);
+    EXPECT_EQ(zoom->percent(), 100);
+    EXPECT_DOUBLE_EQ(height(), normal);
+    key(Qt::Key_Equal);
+    EXPECT_EQ(zoom->percent(), 110);
+    key(Qt::Key_Minus);
+    key(Qt::Key_Minus);
+    EXPECT_EQ(zoom->percent(), 90);
+    QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(note->Editor->viewport(), &up);
+    EXPECT_EQ(zoom->percent(), 100);
+    QCoreApplication::sendEvent(note->Editor->viewport(), &up);
+    EXPECT_EQ(zoom->percent(), 110);
+
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_EQ(doc->defaultFont(), base);
+    EXPECT_EQ(writeRtf(*doc), rtf);
 }
 
 TEST_F(EverydayKeysTest, StatusBarCountsTheActiveNoteAfterAPause)
