@@ -179,7 +179,7 @@ void TForm1::readyMainScreen()
         return;
     mainScreenReady_ = true;
     QTimer::singleShot(20, this, [] {
-        if (QWidget *screen = windowSet().MainForm)
+        if (QWidget *screen = windowSet().MainForm.widget())
             warmText(screen);
     });
 }
