@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Everyday notes under a real X server: typing undone and redone by keys, Replace all
 # from Ctrl+H, each checked in the file Ctrl+S writes; then a note typed into a
-# Jotterly killed with SIGKILL comes back at the next start.
+# Jotterly killed with SIGKILL comes back at the next start, and the note saved before
+# opens again from the recent files.
 source "$(dirname "$0")/lib.sh"
 
 if ! command -v xclip >/dev/null; then
@@ -22,6 +23,11 @@ xdotool windowactivate --sync "$frame"
 wait_active "$frame" || fail "the Jotterly frame did not become active"
 
 
+# copied_is TEXT: the active note, selected whole and copied, is TEXT.
+copied_is() {
+    xdotool key ctrl+a ctrl+c
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
 # saved_with TEXT / saved_without TEXT: the note's file, written as RTF, holds TEXT or not.
 saved_with() { written_as_rtf "$note" && grep -q "$1" "$note"; }
 saved_without() { written_as_rtf "$note" && ! grep -q "$1" "$note"; }
@@ -74,9 +80,9 @@ pid=$LAST_PID
 frame=$(wait_window Jotterly) || fail "no Jotterly frame after the kill"
 xdotool windowactivate --sync "$frame"
 wait_active "$frame" || fail "the new Jotterly frame did not become active"
-copied_back() {
-    xdotool key ctrl+a ctrl+c
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "typed before the kill" ]
-}
-retry 10 copied_back || fail "the killed note's text was not offered back"
+retry 10 copied_is "typed before the kill" || fail "the killed note's text was not offered back"
 pass "a note typed before SIGKILL came back at the next start"
+
+xdotool key alt+f r 1
+retry 10 copied_is "figs and pears and figs" || fail "the recent file did not open again"
+pass "File, Recent files, 1 opened the note saved last time"
