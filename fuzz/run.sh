@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_rtf_read fuzz_rtf_roundtrip fuzz_menu_file fuzz_day_lines fuzz_user_file)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_rtf_read fuzz_rtf_roundtrip fuzz_menu_file fuzz_day_lines fuzz_user_file fuzz_ics_import)
 jobs=${JOBS:-1}
 build=$root/build-fuzz
 cd "$root"
@@ -27,6 +27,7 @@ seeds_of() {
         fuzz_menu_file) echo "$root/fuzz/corpus/menu" ;;
         fuzz_day_lines) echo "$root/fuzz/corpus/daylines" ;;
         fuzz_user_file) echo "$root/fuzz/corpus/userfile" ;;
+        fuzz_ics_import) echo "$root/fuzz/corpus/ics" ;;
     esac
     return 0
 }

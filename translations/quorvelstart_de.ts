@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>DavHttp</name>
+    <message>
+        <source>The server sent more than %1 MB</source>
+        <translation>Der Server hat mehr als %1 MB geschickt</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -221,6 +232,57 @@
     </message>
 </context>
 <context>
+    <name>MainCategory</name>
+    <message>
+        <source>Sound &amp; Video</source>
+        <translation>Ton und Video</translation>
+    </message>
+    <message>
+        <source>Development</source>
+        <translation>Entwicklung</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFolder</name>
     <message>
         <source>"%1" is no absolute folder name</source>
@@ -237,6 +299,106 @@
     <message>
         <source>%1 is open to other users</source>
         <translation>%1 ist für andere Benutzer offen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMenus</name>
+    <message>
+        <source>Start menu</source>
+        <translation>Startmenü</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDialog</name>
+    <message>
+        <source>Reminders of %1</source>
+        <translation>Erinnerungen von %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ring today's entries at their hour</source>
+        <translation>&amp;Heutige Einträge zu ihrer Stunde melden</translation>
+    </message>
+    <message>
+        <source>Ring today's entries</source>
+        <translation>Heutige Einträge melden</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Minutes before the hour</source>
+        <translation>Minuten vor der Stunde</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes before the hour:</source>
+        <translation>&amp;Minuten vor der Stunde:</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDialog</name>
+    <message>
+        <source>Calendar of %1</source>
+        <translation>Kalender von %1</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronise this planner with the calendar</source>
+        <translation>Diesen Planer mit dem Kalender &amp;abgleichen</translation>
+    </message>
+    <message>
+        <source>Synchronise with the calendar</source>
+        <translation>Mit dem Kalender abgleichen</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>Kalenderadresse</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;address:</source>
+        <translation>Kalender&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>A&amp;ccount:</source>
+        <translation>&amp;Konto:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>K&amp;ennwort:</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted: your password and plans would cross the network readable by anyone on the way. Use it anyway?</source>
+        <translation>%1 ist nicht verschlüsselt: Kennwort und Pläne gingen für jeden auf dem Weg lesbar durchs Netz. Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the secret store: %1</source>
+        <translation>Das Kennwort konnte nicht im Schlüsselbund abgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRunner</name>
+    <message>
+        <source>%1 would send the password unencrypted; it is used only once you agree</source>
+        <translation>%1 würde das Kennwort unverschlüsselt senden; es wird erst nach Ihrer Zustimmung verwendet</translation>
+    </message>
+    <message>
+        <source>No password in the secret store: %1</source>
+        <translation>Kein Kennwort im Schlüsselbund: %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +512,18 @@
     <message>
         <source>Quorvel Start, Reporting!</source>
         <translation>Quorvel Start meldet!</translation>
+    </message>
+    <message>
+        <source>Refill Program Menus</source>
+        <translation>Programmmenüs neu füllen</translation>
+    </message>
+    <message>
+        <source>Fill the program menus again from the programs installed now? Gadgets and column titles you edited stay as they are.</source>
+        <translation>Die Programmmenüs aus den jetzt installierten Programmen neu füllen? Von Ihnen bearbeitete Gadgets und Spaltentitel bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Quorvel Start</source>
+        <translation>Quorvel Start</translation>
     </message>
 </context>
 <context>
@@ -701,6 +875,10 @@
         <source>Invalid argument to date encode</source>
         <translation>Ungültiges Argument für die Datumskodierung</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
 </context>
 <context>
     <name>TUpDown</name>
@@ -711,6 +889,180 @@
     <message>
         <source>Down</source>
         <translation>ab</translation>
+    </message>
+</context>
+<context>
+    <name>TypeToFind</name>
+    <message>
+        <source>Find a gadget</source>
+        <translation>Gadget suchen</translation>
+    </message>
+    <message>
+        <source>Type to find</source>
+        <translation>Zum Suchen tippen</translation>
+    </message>
+    <message>
+        <source>Gadgets found</source>
+        <translation>Gefundene Gadgets</translation>
+    </message>
+</context>
+<context>
+    <name>caldavsync</name>
+    <message>
+        <source>The calendar server answered %1</source>
+        <translation>Der Kalenderserver antwortete %1</translation>
+    </message>
+    <message>
+        <source>The calendar server's answer could not be read</source>
+        <translation>Die Antwort des Kalenderservers war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>repeating events are not synchronised</source>
+        <translation>wiederkehrende Termine werden nicht abgeglichen</translation>
+    </message>
+    <message>
+        <source>The planner could not be synchronised: %1. Its changes wait for the next time.</source>
+        <translation>Der Planer konnte nicht abgeglichen werden: %1. Seine Änderungen warten auf das nächste Mal.</translation>
+    </message>
+    <message>
+        <source>Synchronised: %1 received, %2 sent, %3 removed.</source>
+        <translation>Abgeglichen: %1 empfangen, %2 gesendet, %3 entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 entries were changed on both sides: each cell keeps the server's text with yours beside it.</source>
+        <translation>%1 Einträge wurden auf beiden Seiten geändert: Jede Zelle behält den Text des Servers mit Ihrem daneben.</translation>
+    </message>
+</context>
+<context>
+    <name>icscommand</name>
+    <message>
+        <source>Password for %1: </source>
+        <translation>Kennwort für %1: </translation>
+    </message>
+    <message>
+        <source>Usage: QuorvelStart --export-ics USER FILE | --import-ics USER FILE</source>
+        <translation>Aufruf: QuorvelStart --export-ics BENUTZER DATEI | --import-ics BENUTZER DATEI</translation>
+    </message>
+    <message>
+        <source>The planner has no user %1 in %2.</source>
+        <translation>Der Planer kennt keinen Benutzer %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Bad Password ! Nothing was changed.</source>
+        <translation>Falsches Kennwort! Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Entries written to %1: %2.</source>
+        <translation>In %1 geschriebene Einträge: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>icsfiles</name>
+    <message>
+        <source>%1 is too large for a calendar of the planner (more than %2 MB)</source>
+        <translation>%1 ist zu groß für einen Kalender des Planers (mehr als %2 MB)</translation>
+    </message>
+    <message>
+        <source>Calendar items read: %1. Entries added: %2, updated: %3, already there: %4.</source>
+        <translation>Gelesene Kalendereinträge: %1. Einträge hinzugefügt: %2, aktualisiert: %3, schon vorhanden: %4.</translation>
+    </message>
+    <message>
+        <source>Put beside other text in their cell: %1.</source>
+        <translation>Neben anderen Text in ihre Zelle gesetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Not placed: %1</source>
+        <translation>Nicht eingetragen: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>icsimport</name>
+    <message>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>it has no text</source>
+        <translation>er hat keinen Text</translation>
+    </message>
+    <message>
+        <source>it is cancelled</source>
+        <translation>er ist abgesagt</translation>
+    </message>
+    <message>
+        <source>it has no start time</source>
+        <translation>er hat keine Anfangszeit</translation>
+    </message>
+    <message>
+        <source>it lasts all day</source>
+        <translation>er dauert den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>it repeats more often than hourly</source>
+        <translation>er wiederholt sich öfter als stündlich</translation>
+    </message>
+    <message>
+        <source>it starts outside the planner's hours (8h to 19h)</source>
+        <translation>er beginnt außerhalb der Stunden des Planers (8 bis 19 Uhr)</translation>
+    </message>
+    <message>
+        <source>the planner keeps no days before 1980 or after 2099</source>
+        <translation>der Planer führt keine Tage vor 1980 oder nach 2099</translation>
+    </message>
+    <message>
+        <source>The file holds no iCalendar data</source>
+        <translation>Die Datei enthält keine iCalendar-Daten</translation>
+    </message>
+</context>
+<context>
+    <name>usernodemenu</name>
+    <message>
+        <source>iCalendar (*.ics)|*.ics</source>
+        <translation>iCalendar (*.ics)|*.ics</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Export to iCalendar</source>
+        <translation>Nach iCalendar exportieren</translation>
+    </message>
+    <message>
+        <source>Entries written to %1: %2.</source>
+        <translation>In %1 geschriebene Einträge: %2.</translation>
+    </message>
+    <message>
+        <source>Import from iCalendar</source>
+        <translation>Aus iCalendar importieren</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>&amp;Export to iCalendar...</source>
+        <translation>Nach iCalendar &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import from iCalendar...</source>
+        <translation>Aus iCalendar &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Reminders...</source>
+        <translation>&amp;Erinnerungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar synchronisation...</source>
+        <translation>&amp;Kalenderabgleich...</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,14 @@
 #include "launcher/common/programfolder.h"
 #include "launcher/common/programstate.h"
 #include "launcher/menus/core/menufile.h"
+#include "launcher/menus/ui/mainscreen.h"
+#include "launcher/programs/core/refill.h"
 #include "launcher/shell/pictures.h"
 #include "platform/core/apperror.h"
 #include "platform/ui/background.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/configpath.h"
+#include "platform/core/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/core/messagebox.h"
 #include "platform/ui/playwav.h"
@@ -125,6 +128,9 @@ void TForm1::createContextMenu()
     connect(AlwaysonTop1, &QAction::triggered, this, guard(this, [this] { AlwaysonTop1Click(); }));
     A1 = PopupMenu1->addAction(tr("About"));
     connect(A1, &QAction::triggered, this, guard(this, [this] { A1Click(); }));
+    RefillPrograms1 = PopupMenu1->addAction(tr("Refill Program Menus"));
+    connect(RefillPrograms1, &QAction::triggered, this,
+            guard(this, [this] { RefillPrograms1Click(); }));
     Exit1 = PopupMenu1->addAction(tr("Exit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
 }
@@ -206,6 +212,11 @@ void TForm1::collapseAndShow(QWidget *window)
     showWindow(window);
 }
 
+void TForm1::showMainScreen()
+{
+    collapseAndShow(windowSet().MainForm.widget());
+}
+
 void TForm1::ColorSpeedButton4Click()
 {
     Collapse();
@@ -237,6 +248,21 @@ void TForm1::AlwaysonTop1Click()
 void TForm1::A1Click()
 {
     showWindow(windowSet().Form4.widget());
+}
+
+// Programs installed since the menus were filled come in; what the user edited stays.
+void TForm1::RefillPrograms1Click()
+{
+    if (dialogs().question(this,
+                           tr("Fill the program menus again from the programs installed now? "
+                              "Gadgets and column titles you edited stay as they are."),
+                           tr("Quorvel Start"))
+        != BoxButton::Yes)
+        return;
+    programrefill::refillAndReload(programfolder::path(), [] {
+        if (TMainForm *screen = windowSet().MainForm.form())
+            screen->ShowMenu();
+    });
 }
 
 void TForm1::Exit1Click()

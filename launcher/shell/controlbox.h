@@ -37,6 +37,8 @@ public:
     void ColorSpeedButton4Click();  // Jotterly
     void AlwaysonTop1Click();
     void A1Click();
+    void RefillPrograms1Click();
+    void showMainScreen();  // as the Main Screen button does
     void Exit1Click();
     void savePosition();  // what "Exit" stores of the box's place; raises AppError
 
@@ -73,6 +75,7 @@ private:
     QMenu *PopupMenu1 = nullptr;
     QAction *AlwaysonTop1 = nullptr;
     QAction *A1 = nullptr;
+    QAction *RefillPrograms1 = nullptr;
     QAction *Exit1 = nullptr;
     TPosition *Position1 = nullptr;
     TTopMost *TopMost1 = nullptr;

@@ -1,7 +1,12 @@
 #include "launcher/shell/startup.h"
 
 #include "launcher/alarm/ui/alarmdialog.h"
+#include "launcher/alarm/ui/remindercall.h"
+#include "launcher/calendar/core/desktopnotice.h"
+#include "launcher/calendar/core/reminderschedule.h"
+#include "launcher/calendar/core/icscommand.h"
 #include "launcher/common/folderchoice.h"
+#include "launcher/common/programfolder.h"
 #include "launcher/common/programstate.h"
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
@@ -9,10 +14,14 @@
 #include "launcher/menus/ui/mainscreen.h"
 #include "launcher/planner/ui/plannerwindow.h"
 #include "launcher/planner/ui/planning.h"
+#include "launcher/programs/core/refill.h"
+#include "launcher/programs/ui/typetofind.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
+#include "launcher/shell/hotkey.h"
 #include "platform/core/apperror.h"
 #include "platform/core/commandline.h"
+#include "platform/core/globalhotkey.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/justone.h"
@@ -26,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 // The name the single-instance lock is taken under: the executable's name without
@@ -60,13 +70,34 @@ void followSessionEnd(SessionEnd &end)
             guarded([box] { box->savePosition(); });
     });
 }
+// Reminders of the planner's entries ring as the alarm does, and show on the desktop
+// where it takes notifications.
+void ringReminders(const QList<Reminder> &due)
+{
+    QStringList lines;
+    for (const Reminder &r : due)
+        lines.append(r.user + QStringLiteral(": ") + r.text());
+    const QString text = lines.join(QLatin1Char('\n'));
+    desktopnotice::show(QCoreApplication::translate("TPlanning", "Planner"), text);
+    if (auto *box = windowSet().Form1.form())
+        guarded([&] { reminderCall(*box->player(), text); });
+}
 }  // namespace
 
 void createWindowSet()
 {
     WindowSet &w = windowSet();
     guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
-    guarded([&] { w.MainForm.set(new TMainForm); });
+    guarded([&] {
+        auto *mainScreen = new TMainForm;
+        w.MainForm.set(mainScreen);
+        auto *finder = new TypeToFind(mainScreen);
+        QObject::connect(mainScreen, &TMainForm::findTyped, finder, &TypeToFind::type);
+        QObject::connect(finder, &TypeToFind::chosen, mainScreen,
+                         [mainScreen](const QString &menu, int n) {
+                             guarded([&] { mainScreen->activateFound(menu, n); }, mainScreen);
+                         });
+    });
     guarded([&] {
         w.Form2.set(new TForm2([] {
             if (TMainForm *screen = windowSet().MainForm.form())
@@ -105,8 +136,18 @@ int runWindows(QApplication &app)
     if (!JustOne321.isFirst() && JustOne321.activateFirst())
         return 0;
     setApplicationTitle(QStringLiteral("Quorvel Start"));
-    // Away from a program folder (a desktop menu, log-in), the user's own one is entered.
-    guarded([] { QDir::setCurrent(folderchoice::choose(folderchoice::installedPlaces())); });
+    // Away from a program folder (a desktop menu, log-in), the user's own one is entered;
+    // the first time, it is laid out and the program menus filled from the desktop's
+    // programs. A portable folder is left as it is.
+    guarded([] {
+        const folderchoice::Places places = folderchoice::installedPlaces();
+        const bool firstInstalled =
+            !folderchoice::holdsStartMenu(places.working) && !QFileInfo::exists(places.data);
+        const QString folder = folderchoice::choose(places);
+        QDir::setCurrent(folder);
+        if (firstInstalled && folderchoice::holdsStartMenu(folder))
+            programrefill::fillFromDesktop(folder);
+    });
 
     SessionEnd sessionEnd;
     followSessionEnd(sessionEnd);
@@ -115,7 +156,14 @@ int runWindows(QApplication &app)
     if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
+        std::unique_ptr<GlobalHotKey> hotKey;
         windowSet().Form1.widget()->show();
+        ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
+        QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
+        // Reading the day files waits until the box is on the screen.
+        QTimer::singleShot(0, &reminders, &ReminderSchedule::start);
+        // Taken once the box is up, so that start-up waits on no round trip to the server.
+        QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
         result = app.exec();
     }
     destroyWindowSet();
@@ -123,8 +171,26 @@ int runWindows(QApplication &app)
 }
 }  // namespace
 
+// --export-ics and --import-ics: the planner's calendar files, without a display.
+static int runCalendarCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    installTranslations(QStringLiteral("quorvelstart"));
+    const QStringList arguments = QCoreApplication::arguments();
+    QString folder;
+    try {
+        folder = folderchoice::choose(folderchoice::installedPlaces());
+    } catch (const AppError &e) {
+        icscommand::terminal().err(e.message() + QLatin1Char('.'));
+        return 1;
+    }
+    return icscommand::run(arguments, folder + QLatin1Char('/'), icscommand::terminal());
+}
+
 int runLauncher(int argc, char **argv)
 {
+    if (icscommand::asked(argc, argv))
+        return runCalendarCommand(argc, argv);
     const ProgramOptions options(
         QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
     if (options.answered(argc, argv))

@@ -1,21 +1,12 @@
 #include "platform/ui/playwav.h"
 
+#include "platform/core/modulefolders.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QLibrary>
 #include <memory>
 
-#ifndef QS_MODULE_FROM_BIN
-#define QS_MODULE_FROM_BIN "../lib/quorvelstart/modules"
-#endif
-
 namespace {
-// Beside the executable (a program folder or the build), then the installed library folder.
-QStringList moduleFolders()
-{
-    const QString bin = QCoreApplication::applicationDirPath();
-    return {bin, QDir::cleanPath(bin + QStringLiteral("/" QS_MODULE_FROM_BIN))};
-}
 
 // Loads the sound module on the first sound; without it, every sound is the beep.
 class ModuleSoundOutput : public SoundOutput {

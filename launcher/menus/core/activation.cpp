@@ -3,6 +3,7 @@
 #include "launcher/common/programstate.h"
 #include "launcher/menus/core/menufile.h"
 #include "platform/core/apperror.h"
+#include "platform/core/desktopentries.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/processstarter.h"
 
@@ -26,6 +27,11 @@ QString reporting()
 
 void runProgram(const QString &program)
 {
+    // A desktop entry starts as the desktop starts it, in the folder it names itself.
+    if (isDesktopEntry(program)) {
+        desktopEntries().launch(program);
+        return;
+    }
     const QString folder = folderPart(program);
     changeWorkingFolder(folder);
     processstarter::start(program, folder);

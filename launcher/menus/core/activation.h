@@ -19,7 +19,8 @@ struct GadgetActivation {
 
 GadgetActivation ActivateGadget(int k);
 
-// Makes the program's folder the working folder and starts it there without waiting;
+// Makes the program's folder the working folder and starts it there without waiting
+// (a desktop entry starts in the folder the entry names, as the desktop starts it);
 // a program that fails to start says nothing. A folder that cannot be entered raises
 // AppError and nothing is started.
 void runProgram(const QString &program);

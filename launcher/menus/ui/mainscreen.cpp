@@ -20,6 +20,7 @@
 #include "platform/core/secondtimer.h"
 #include "platform/ui/whileshown.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
@@ -266,6 +267,11 @@ void TMainForm::keyPressEvent(QKeyEvent *e)
         return;
     }
     editstate::editKeyFlag() = 1;
+    // Letters begin type to find; the flag stays set while the key is held.
+    const QString text = e->text();
+    if (!e->isAutoRepeat() && !text.isEmpty() && text[0].isLetterOrNumber()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        Q_EMIT findTyped(text);
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent *e)
@@ -307,6 +313,15 @@ void TMainForm::activate(int n)
     } else if (done.kind == GadgetActivation::MenuLoaded) {
         ShowMenu();
     }
+}
+
+void TMainForm::activateFound(const QString &menu, int n)
+{
+    if (QFileInfo(menuTable().path()).absoluteFilePath() != menu) {
+        LoadMenuFile(menu);
+        ShowMenu();
+    }
+    activate(n);
 }
 
 void TMainForm::openEditor(int n)

@@ -15,6 +15,9 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
 
     void ShowMenu();
+    // A gadget found by type to find: its own menu comes on show, then it acts as a
+    // plain click on it would.
+    void activateFound(const QString &menu, int n);
 
     TColorSpeedButton *gadget(int n) const { return gadgets_[n - 1]; }
     QLabel *titlePanel(int column) const { return titles_[column - 1]; }
@@ -24,6 +27,10 @@ public:
     static QPoint gadgetPlace(int n);
     // Where an arrow key moves the keyboard from gadget n.
     static int neighbour(int n, int key);
+
+Q_SIGNALS:
+    // A letter or digit typed on the main screen, for type to find.
+    void findTyped(const QString &text);
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -6,6 +6,7 @@
 #include "launcher/planner/core/plannerdates.h"
 #include "launcher/planner/ui/plannerpictures.h"
 #include "launcher/planner/ui/planning.h"
+#include "launcher/planner/ui/usernodemenu.h"
 #include "launcher/planner/ui/splitter.h"
 #include "platform/core/apperror.h"
 #include "platform/ui/calendar.h"
@@ -208,6 +209,7 @@ void TMainFormer::connectHandlers()
     connect(ColorSpeedButton1, &TColorSpeedButton::clicked, this,
             guard(this, [this] { ColorSpeedButton1Click(); }));
     connect(TreeView1, &QTreeView::clicked, this, guard(this, [this] { TreeView1Click(); }));
+    usernodemenu::install(TreeView1, Planning1);
     connect(ListView1, &QTreeView::clicked, this, guard(this, [this] { ListView1Click(); }));
 }
 

@@ -127,7 +127,7 @@ TEST(Translations, TheDesktopLanguageChoosesTheTexts)
     {
         TForm1 box(dir.file(QStringLiteral("prefs.ini")));
         EXPECT_EQ(box.button(1)->hint(), QStringLiteral("Wecker"));
-        EXPECT_EQ(box.contextMenu()->actions().at(2)->text(), QStringLiteral("Beenden"));
+        EXPECT_EQ(box.contextMenu()->actions().last()->text(), QStringLiteral("Beenden"));
     }
     // Qt's own dialogs come along in the same language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));

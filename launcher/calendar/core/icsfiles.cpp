@@ -1,0 +1,103 @@
+#include "launcher/calendar/core/icsfiles.h"
+
+#include "launcher/calendar/core/icsexport.h"
+#include "launcher/calendar/core/icsimport.h"
+#include "launcher/calendar/core/importmerge.h"
+#include "launcher/planner/core/dayfile.h"
+#include "launcher/planner/core/entrystore.h"
+#include "platform/core/apperror.h"
+#include "platform/core/savefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace icsfiles {
+namespace {
+AppError tooLarge(const QString &path, qint64 limit)
+{
+    return AppError(
+        QCoreApplication::translate(
+            "icsfiles", "%1 is too large for a calendar of the planner (more than %2 MB)")
+            .arg(path)
+            .arg(limit / (1024 * 1024)));
+}
+
+QByteArray readAll(const QString &path, qint64 limit)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw AppError::cannotOpen(path);
+    if (f.size() > limit)
+        throw tooLarge(path, limit);
+    QByteArray bytes = f.read(limit + 1);  // a pipe or special file tells no size
+    if (bytes.size() > limit)
+        throw tooLarge(path, limit);
+    return bytes;
+}
+}  // namespace
+
+ExportReport exportUser(const QString &folder, const QString &user, const QString &icsPath,
+                        const QDateTime &stamp)
+{
+    const QString dayPath = dayfile::path(folder, user);
+    QByteArray bytes;
+    if (QFileInfo::exists(dayPath)) {
+        QFile f(dayPath);
+        if (!f.open(QIODevice::ReadOnly))
+            throw AppError::cannotOpen(dayPath);
+        bytes = f.readAll();
+    }
+    const icsexport::Result r = icsexport::fromLines(entryline::splitViews(bytes), user, stamp);
+    saveFileWhole(icsPath, r.ics, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return {r.written, r.skipped};
+}
+
+ImportReport importUser(const QString &folder, const QString &user, const QString &icsPath,
+                        QDate today)
+{
+    const QByteArray ics = readAll(icsPath, kMaxImportBytes);
+    const icsimport::Result read = icsimport::read(ics, user, today);
+    const QString dayPath = dayfile::path(folder, user);
+    EntryStore store;
+    store.reload(dayPath);
+    QList<QByteArray> lines;
+    lines.reserve(store.lines().size() + read.placements.size());
+    for (const QByteArrayView l : store.lines())
+        lines.append(l.toByteArray());
+    const importmerge::Counts n = importmerge::merge(lines, read.placements);
+    if (n.changed()) {
+        store.setLines(std::move(lines));
+        store.write(dayPath);
+    }
+    return {read.events, n.added, n.updated, n.unchanged, n.joined, read.skipped};
+}
+
+QString ImportReport::summary() const
+{
+    QString text =
+        QCoreApplication::translate("icsfiles",
+                                    "Calendar items read: %1. Entries added: %2, updated: %3, "
+                                    "already there: %4.")
+            .arg(events)
+            .arg(added)
+            .arg(updated)
+            .arg(unchanged);
+    if (joined)
+        text += QLatin1Char(' ')
+            + QCoreApplication::translate("icsfiles", "Put beside other text in their cell: %1.")
+                  .arg(joined);
+    if (!skipped.isEmpty()) {
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("icsfiles", "Not placed: %1").arg(skipped.size());
+        constexpr int kListed = 20;
+        for (int i = 0; i < skipped.size() && i < kListed; ++i)
+            text += QLatin1Char('\n') + skipped[i];
+        if (skipped.size() > kListed)
+            text += QLatin1Char('\n')
+                + QCoreApplication::translate("icsfiles", "and %1 more")
+                      .arg(skipped.size() - kListed);
+    }
+    return text;
+}
+}  // namespace icsfiles

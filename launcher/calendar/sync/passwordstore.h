@@ -1,0 +1,16 @@
+#pragma once
+// The CalDAV password of each planner user, kept in the desktop's secret store (the
+// Secret Service, through QtKeychain), never in a file of ours. Without a secret store
+// nothing is kept: QtKeychain's unencrypted fallback stays off.
+#include <QString>
+#include <optional>
+
+namespace passwordstore {
+// The entry a user's account is kept under.
+QString key(const QString &user, const QString &account, const QString &host);
+// Both wait for the secret store's answer on a local event loop; false / nullopt with
+// the store's message in *problem when it has none or refuses.
+bool store(const QString &key, const QString &password, QString *problem);
+std::optional<QString> fetch(const QString &key, QString *problem);
+bool forget(const QString &key, QString *problem);
+}  // namespace passwordstore

@@ -1,0 +1,31 @@
+#pragma once
+// The planner user's calendar account: the calendar's address, the account name and
+// its password (kept in the desktop's secret store), and whether to synchronise.
+#include "launcher/calendar/sync/syncaccount.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+class SyncDialog : public QDialog {
+    Q_OBJECT
+public:
+    SyncDialog(const QString &user, const SyncAccount &account, QWidget *parent = nullptr);
+    SyncAccount account() const;
+    QString password() const;
+
+    QCheckBox *onBox = nullptr;
+    QLineEdit *calendarEdit = nullptr;
+    QLineEdit *accountEdit = nullptr;
+    QLineEdit *passwordEdit = nullptr;
+
+private:
+    SyncAccount start_;
+};
+
+namespace syncdialog {
+// Asks, then stores the account and the password; an unencrypted address to another
+// machine is kept only when the user agrees to it. False when nothing was stored.
+bool edit(const QString &folder, const QString &user, QWidget *parent);
+}  // namespace syncdialog
