@@ -302,6 +302,8 @@ GERMAN = {
     'Synchronised: %1 received, %2 sent, %3 removed.': 'Abgeglichen: %1 empfangen, %2 gesendet, %3 entfernt.',
     "%1 entries were changed on both sides: each cell keeps the server's text with yours beside it.": '%1 Einträge wurden auf beiden Seiten geändert: Jede Zelle behält den Text des Servers mit Ihrem daneben.',
     '&Calendar synchronisation...': '&Kalenderabgleich...',
+    '&Export as...': '&Exportieren als...',
+    'Export As': 'Exportieren als',
 }
 
 missing = []

@@ -353,6 +353,14 @@
         <source>&amp;Recent files</source>
         <translation>&amp;Zuletzt verwendet</translation>
     </message>
+    <message>
+        <source>Export As</source>
+        <translation>Exportieren als</translation>
+    </message>
+    <message>
+        <source>&amp;Export as...</source>
+        <translation>&amp;Exportieren als...</translation>
+    </message>
 </context>
 <context>
     <name>TFindDialog</name>

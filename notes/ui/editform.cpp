@@ -2,6 +2,7 @@
 
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
+#include "notes/ui/exportitem.h"
 #include "notes/ui/highlightview.h"
 #include "notes/ui/notezoom.h"
 #include "notes/ui/standardkeys.h"
@@ -54,6 +55,7 @@ TEditForm::TEditForm() : QMdiSubWindow(nullptr), openLink(&openInDesktop)
     addStandardKeys(*this);
     addUndoItems(*this);
     new NoteZoom(*this);
+    addExportItem(*this);
     FormCreate();
 }
 

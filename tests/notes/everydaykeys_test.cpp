@@ -156,6 +156,23 @@ TEST_F(EverydayKeysTest, ZoomChangesTheViewNeverTheNote)
     EXPECT_EQ(writeRtf(*doc), rtf);
 }
 
+TEST_F(EverydayKeysTest, ExportAsWritesTheChosenFormatAndKeepsTheNote)
+{
+    auto *item = note->File1->findChild<QAction *>(u"Exportas1"_qs);
+    ASSERT_NE(item, nullptr);
+    const QList<QAction *> items = note->File1->actions();
+    EXPECT_EQ(items.indexOf(item), items.indexOf(note->Saveas1) + 1);
+    QTest::keyClicks(note->Editor, u"exported words"_qs);
+    const QString path = dir.file(u"out.md"_qs);
+    dlg.answer(path);
+    item->trigger();
+    ASSERT_FALSE(dlg.asked().isEmpty());
+    EXPECT_EQ(dlg.asked().constLast().file.fileName, u"Divara Rodevu.pdf"_qs);
+    EXPECT_EQ(dir.read(u"out.md"_qs).trimmed(), QByteArray("exported words"));
+    EXPECT_EQ(note->fileName(), TEditForm::untitledName());
+    EXPECT_TRUE(note->Editor->document()->isModified());
+}
+
 TEST_F(EverydayKeysTest, StatusBarCountsTheActiveNoteAfterAPause)
 {
     ASSERT_NE(status(), nullptr);
