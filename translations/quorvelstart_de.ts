@@ -219,6 +219,42 @@
         <source>Custom</source>
         <translation>Eigene</translation>
     </message>
+    <message>
+        <source>Regular</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Schräg</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Condensed</source>
+        <translation>Schmal</translation>
+    </message>
+    <message>
+        <source>Semibold</source>
+        <translation>Halbfett</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
 </context>
 <context>
     <name>LoadMenuFile</name>
@@ -723,6 +759,10 @@
         <source>Free to use and to pass on, as it is.</source>
         <translation>Frei zu nutzen und weiterzugeben, so wie es ist.</translation>
     </message>
+    <message>
+        <source>About Quorvel Start</source>
+        <translation>Über Quorvel Start</translation>
+    </message>
 </context>
 <context>
     <name>TJustOne32</name>
@@ -786,7 +826,7 @@
     </message>
     <message>
         <source>Pass</source>
-        <translation>Kennw.</translation>
+        <translation>Kennwort</translation>
     </message>
     <message>
         <source>Clear day Entries</source>

@@ -83,26 +83,27 @@ QString choose(const Places &places)
 {
     if (holdsStartMenu(places.working))
         return places.working;
-    if (!QFileInfo::exists(places.data)) {
-        if (QFileInfo(places.sample).isDir())
-            seed(places.sample, places.data, places.bin);
-        else
-            QDir().mkpath(places.data);
-    }
+    // Without a sample to lay into it, the folder is not made: the launcher says that it
+    // finds no start menu and ends, leaving nothing behind.
+    if (!QFileInfo::exists(places.data) && QFileInfo(places.sample).isDir())
+        seed(places.sample, places.data, places.bin);
     return places.data;
 }
 
-QString positionFile(const QString &binFolder, const QString &configFolder)
+QString positionFile(const QString &binFolder, const QString &configFolder, bool portable)
 {
     const QFileInfo bin(binFolder);
-    const QString folder = bin.isDir() && bin.isWritable() ? binFolder : configFolder;
+    const QString folder =
+        portable && bin.isDir() && bin.isWritable() ? binFolder : configFolder;
     return folder + QStringLiteral("/quorvel-prefs.ini");
 }
 
 QString positionFile()
 {
+    const bool portable = QDir(QDir::currentPath()) != QDir(installedPlaces().data);
     return positionFile(QCoreApplication::applicationDirPath(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                        portable);
 }
 
 Places installedPlaces()

@@ -19,7 +19,8 @@ struct Places {
 bool holdsStartMenu(const QString &folder);
 
 // The program folder for these places, seeding the data folder when it does not exist
-// yet. An existing data folder is used as it is, start menu or not.
+// yet. An existing data folder is used as it is, start menu or not; without a sample
+// the data folder is named but not made.
 QString choose(const Places &places);
 
 // Lays the sample into dest, which must not exist yet: every file copied, writable by
@@ -28,10 +29,12 @@ QString choose(const Places &places);
 // Throws AppError when a file cannot be written.
 void seed(const QString &sample, const QString &dest, const QString &binFolder);
 
-// The control box's position file "quorvel-prefs.ini": beside the executable where that
-// folder is writable, else in the user's configuration folder (an installed program's
-// folder belongs to the system).
-QString positionFile(const QString &binFolder, const QString &configFolder);
+// The control box's position file "quorvel-prefs.ini": for a portable program folder
+// beside the executable where that folder is writable; else, and always for an installed
+// launcher (whose folder belongs to the system, even to root), in the user's
+// configuration folder.
+QString positionFile(const QString &binFolder, const QString &configFolder, bool portable);
+// The same for this process, once the working folder is the program folder.
 QString positionFile();
 
 // The places of this process: the working folder, the data folder of the application,

@@ -52,7 +52,7 @@ TForm1::TForm1(const QString &positionFile, QWidget *parent)
     PlayWav1 = new TPlayWav(this);
 
     // The stored place is read while the box is built, before the start steps.
-    Position1->restore(this, screeninfo::size());
+    Position1->restore(this, screeninfo::size(), screeninfo::areas());
     guarded([this] { FormCreate(); }, this);
 }
 
@@ -115,6 +115,7 @@ void TForm1::createButtonPanel()
     ColorSpeedButton5->setDisabledGlyph(pictures::disabledLook(pictures::plannerCalendar()));
     ColorSpeedButton2 = make("ColorSpeedButton2", {3, 44, 30, 22}, tr("Screen Blanker"), Qt::black,
                              [this] { collapseAndShow(windowSet().Form3.widget()); });
+    ColorSpeedButton2->setOutlined(true);  // black on a dark desktop's panel
     ColorSpeedButton4 = make("ColorSpeedButton4", {33, 44, 30, 22}, tr("Jotterly"), Qt::yellow,
                              [this] { ColorSpeedButton4Click(); });
 }

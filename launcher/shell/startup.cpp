@@ -16,6 +16,7 @@
 #include "launcher/planner/ui/planning.h"
 #include "launcher/programs/core/refill.h"
 #include "launcher/programs/ui/typetofind.h"
+#include "launcher/shell/accessibleroles.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
 #include "launcher/shell/hotkey.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/justone.h"
+#include "platform/ui/keyboard.h"
 #include "platform/core/programicon.h"
 #include "platform/ui/qtdialogs.h"
 #include "platform/ui/quickend.h"
@@ -46,28 +48,25 @@ QString lockName()
     return base.left(1) + base.mid(1).toLower();
 }
 
-// A signal ending the session ends the launcher as "Exit" does: the box's place is
-// stored, and the planner saves its shown day as the windows go. Nobody may be there to
-// close an error box, so a place that could not be stored is told on the error output.
-// The session manager's request to save stores both at once, and the launcher goes on.
+bool &endedBySignal()
+{
+    static bool bySignal = false;
+    return bySignal;
+}
+
+// A signal ending the session ends the launcher; the planner's shown day is saved on the
+// way out (endWindowSet), and the box's place is left as it was stored by Exit. The
+// session manager's request to save saves the day at once, and the launcher goes on.
 void followSessionEnd(SessionEnd &end)
 {
     QObject::connect(&end, &SessionEnd::endRequested, [] {
-        if (auto *box = windowSet().Form1.form()) {
-            try {
-                box->savePosition();
-            } catch (const AppError &e) {
-                qWarning("%s.", qPrintable(e.message()));
-            }
-        }
+        endedBySignal() = true;
         endProgram();
     });
     QObject::connect(&end, &SessionEnd::commitRequested, [] {
-        const WindowSet &w = windowSet();
-        if (auto *planner = w.MainFormer.form())
+        TMainFormer *planner = windowSet().MainFormer.form();
+        if (planner && planner->Planning1)
             guarded([planner] { planner->Planning1->SaveDay(); });
-        if (auto *box = w.Form1.form())
-            guarded([box] { box->savePosition(); });
     });
 }
 // Reminders of the planner's entries ring as the alarm does, and show on the desktop
@@ -86,6 +85,7 @@ void ringReminders(const QList<Reminder> &due)
 
 void createWindowSet()
 {
+    installAccessibleRoles();
     WindowSet &w = windowSet();
     guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
     guarded([&] {
@@ -110,6 +110,17 @@ void createWindowSet()
     guarded([&] { w.Form4.set(new TForm4); });
 }
 
+void endWindowSet(bool bySignal)
+{
+    // Nobody may be left to answer a box at a session's end: a failure goes to the error
+    // output and the end goes on.
+    // A planner never shown has built no grid, and has no day to save.
+    TMainFormer *planner = windowSet().MainFormer.form();
+    if (planner && planner->Planning1)
+        planner->Planning1->End(bySignal ? TPlanning::EndReport::ErrorOutput
+                                         : TPlanning::EndReport::Box);
+}
+
 void destroyWindowSet()
 {
     WindowSet &w = windowSet();
@@ -117,7 +128,6 @@ void destroyWindowSet()
         delete window.widget();
         window = {};
     };
-    // The planner goes first of all so that it saves its day while the rest still stands.
     destroy(w.MainFormer);
     destroy(w.Form4);
     destroy(w.Form3);
@@ -165,6 +175,7 @@ int runWindows(QApplication &app)
         // Taken once the box is up, so that start-up waits on no round trip to the server.
         QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
         result = app.exec();
+        endWindowSet(endedBySignal());
     }
     destroyWindowSet();
     return result;
@@ -204,6 +215,7 @@ int runLauncher(int argc, char **argv)
     QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
     installQtDialogs();
+    followKeyboardUse();
     installTranslations(QStringLiteral("quorvelstart"));
     // The windows are gone and their files written before the application goes.
     return endWithoutTeardown(runWindows(app));

@@ -101,6 +101,12 @@ void TColorSpeedButton::hideEvent(QHideEvent *e)
     QAbstractButton::hideEvent(e);
 }
 
+void TColorSpeedButton::setOutlined(bool on)
+{
+    outlined_ = on;
+    update();
+}
+
 void TColorSpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -117,6 +123,10 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
         p.setPen(down ? light : dark);
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
+    }
+    if (outlined_ && !down && !raisedEdge()) {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
     }
     if (down)
         r.translate(1, 1);
@@ -155,7 +165,7 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
         p.setPen(isEnabled() ? fontColor() : palette().color(QPalette::Disabled, QPalette::Text));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }
-    if (hasFocus())
+    if (showsFocusFrame(this))
         drawFocusFrame(p, rect().adjusted(2, 2, -2, -2), face_);
 }
 

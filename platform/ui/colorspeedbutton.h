@@ -30,6 +30,10 @@ public:
     void setHint(const QString &hint);
     QString hint() const { return toolTip(); }
 
+    // A button told by its face alone (a black one for the blanker) is outlined in the
+    // desktop's button text colour, so that it stands out on any panel.
+    void setOutlined(bool on);
+
     QSize sizeHint() const override;
     bool raisedEdge() const { return hover_ && isEnabled(); }
 
@@ -47,6 +51,7 @@ private:
     QPixmap disabledGlyph_;
     Layout layout_ = Layout::GlyphLeft;
     bool hover_ = false;
+    bool outlined_ = false;
 };
 
 // The same button in its bit-button form: it takes the focus and Enter like a push button.

@@ -1,6 +1,7 @@
 #include "platform/ui/fontdialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -25,6 +26,34 @@ void selectText(QListWidget *list, const QString &text)
     }
     list->setCurrentItem(found.constFirst());
     list->scrollToItem(found.constFirst());
+}
+
+// The words of the font database's style names, shown in the user's language; the
+// database's own name stays with the row.
+const char *const kStyleWords[] = {
+    QT_TRANSLATE_NOOP("FontDialog", "Regular"), QT_TRANSLATE_NOOP("FontDialog", "Italic"),
+    QT_TRANSLATE_NOOP("FontDialog", "Oblique"), QT_TRANSLATE_NOOP("FontDialog", "Bold"),
+    QT_TRANSLATE_NOOP("FontDialog", "Light"),   QT_TRANSLATE_NOOP("FontDialog", "Medium"),
+    QT_TRANSLATE_NOOP("FontDialog", "Condensed"), QT_TRANSLATE_NOOP("FontDialog", "Semibold"),
+    QT_TRANSLATE_NOOP("FontDialog", "Thin"),
+};
+
+QString shownStyle(const QString &style)
+{
+    QStringList words = style.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString &word : words)
+        for (const char *known : kStyleWords)
+            if (word.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+                word = QCoreApplication::translate("FontDialog", known);
+    return words.join(QLatin1Char(' '));
+}
+
+// A label whose mnemonic moves the keyboard to its control.
+QLabel *labelFor(const QString &text, QWidget *control)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(control);
+    return label;
 }
 
 QIcon swatch(const QColor &c)
@@ -54,19 +83,19 @@ FontDialog::FontDialog(const QFont &initial, const QColor &color, QWidget *paren
 {
     setWindowTitle(tr("Font"));
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("&Font:")), 0, 0);
-    grid->addWidget(new QLabel(tr("Font st&yle:")), 0, 1);
-    grid->addWidget(new QLabel(tr("&Size:")), 0, 2);
     FaceEdit = new QLineEdit;
     StyleEdit = new QLineEdit;
     StyleEdit->setReadOnly(true);
     SizeEdit = new QLineEdit;
+    StyleList = new QListWidget;
+    grid->addWidget(labelFor(tr("&Font:"), FaceEdit), 0, 0);
+    grid->addWidget(labelFor(tr("Font st&yle:"), StyleList), 0, 1);
+    grid->addWidget(labelFor(tr("&Size:"), SizeEdit), 0, 2);
     grid->addWidget(FaceEdit, 1, 0);
     grid->addWidget(StyleEdit, 1, 1);
     grid->addWidget(SizeEdit, 1, 2);
     FaceList = new QListWidget;
     FaceList->addItems(QFontDatabase::families());
-    StyleList = new QListWidget;
     SizeList = new QListWidget;
     for (int s : kSizes)
         SizeList->addItem(QString::number(s));
@@ -86,7 +115,7 @@ FontDialog::FontDialog(const QFont &initial, const QColor &color, QWidget *paren
         ColorBox->addItem(swatch(c), name, c);
     effectsLayout->addWidget(StrikeOut);
     effectsLayout->addWidget(Underline);
-    effectsLayout->addWidget(new QLabel(tr("&Color:")));
+    effectsLayout->addWidget(labelFor(tr("&Color:"), ColorBox));
     effectsLayout->addWidget(ColorBox);
     auto *sampleBox = new QGroupBox(tr("Sample"));
     auto *sampleLayout = new QVBoxLayout(sampleBox);
@@ -109,9 +138,7 @@ FontDialog::FontDialog(const QFont &initial, const QColor &color, QWidget *paren
     FaceEdit->setText(family_);
     selectText(FaceList, family_);
     fillStyles();
-    const QString style = QFontDatabase::styleString(initial);
-    selectText(StyleList, style);
-    StyleEdit->setText(style);
+    selectStyle(initial);
     SizeEdit->setText(QString::number(initial.pointSizeF() > 0 ? initial.pointSizeF() : 8));
     selectText(SizeList, SizeEdit->text());
     StrikeOut->setChecked(initial.strikeOut());
@@ -128,9 +155,9 @@ FontDialog::FontDialog(const QFont &initial, const QColor &color, QWidget *paren
             return;
         family_ = face;
         FaceEdit->setText(face);
-        const QString keep = StyleEdit->text();
+        const QFont keep = selectedFont();
         fillStyles();
-        selectText(StyleList, keep);
+        selectStyle(keep);
         updateSample();
     });
     connect(FaceEdit, &QLineEdit::textEdited, this, [this](const QString &face) {
@@ -162,12 +189,53 @@ void FontDialog::fillStyles()
     if (styles.isEmpty())
         styles = {QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"),
                   QStringLiteral("Bold Italic")};
-    StyleList->addItems(styles);
+    for (const QString &style : styles) {
+        auto *row = new QListWidgetItem(shownStyle(style), StyleList);
+        row->setData(Qt::UserRole, style);
+    }
+}
+
+// The row of the font's own style, else the first with its weight and slant: a face the
+// system lacks names its style in words the list may not hold ("Normal").
+void FontDialog::selectStyle(const QFont &font)
+{
+    const QString own = QFontDatabase::styleString(font);
+    QListWidgetItem *best = nullptr;
+    for (int i = 0; i < StyleList->count() && !best; ++i) {
+        QListWidgetItem *row = StyleList->item(i);
+        if (row->data(Qt::UserRole).toString().compare(own, Qt::CaseInsensitive) == 0)
+            best = row;
+    }
+    for (int i = 0; i < StyleList->count() && !best; ++i) {
+        const QString style = StyleList->item(i)->data(Qt::UserRole).toString().toLower();
+        const bool bold = style.contains(QLatin1String("bold"));
+        const bool italic =
+            style.contains(QLatin1String("italic")) || style.contains(QLatin1String("oblique"));
+        if (bold == font.bold() && italic == font.italic())
+            best = StyleList->item(i);
+    }
+    if (!best && StyleList->count() > 0)
+        best = StyleList->item(0);
+    if (best) {
+        StyleList->setCurrentItem(best);
+        StyleList->scrollToItem(best);
+        StyleEdit->setText(best->text());
+    }
+}
+
+// The database's name of the style shown in the edit.
+QString FontDialog::styleName() const
+{
+    const QString shown = StyleEdit->text();
+    for (int i = 0; i < StyleList->count(); ++i)
+        if (StyleList->item(i)->text() == shown)
+            return StyleList->item(i)->data(Qt::UserRole).toString();
+    return shown;
 }
 
 QFont FontDialog::selectedFont() const
 {
-    const QString style = StyleEdit->text();
+    const QString style = styleName();
     const double size = std::clamp(SizeEdit->text().toDouble(), 1.0, 1638.0);
     QFont f = QFontDatabase::font(family_, style, qRound(size));
     if (f.family() != family_)

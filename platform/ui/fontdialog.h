@@ -30,6 +30,8 @@ public:
 
 private:
     void fillStyles();
+    void selectStyle(const QFont &font);
+    QString styleName() const;
     void updateSample();
     QString family_;
 };

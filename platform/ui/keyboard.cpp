@@ -1,5 +1,6 @@
 #include "platform/ui/keyboard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,6 +14,41 @@ void drawFocusFrame(QPainter &p, const QRect &r, const QColor &back)
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.restore();
+}
+
+bool showsFocusFrame(const QWidget *w)
+{
+    return w->hasFocus() && w->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+namespace {
+class KeyboardUse : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            QWidget *window = static_cast<QWidget *>(watched)->window();
+            if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+                if (QWidget *focus = window->focusWidget())
+                    focus->update();
+            }
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void followKeyboardUse()
+{
+    static KeyboardUse *watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new KeyboardUse(qApp);
+        qApp->installEventFilter(watcher);
+    }
 }
 
 bool isPressKey(const QKeyEvent *e)

@@ -2,6 +2,7 @@
 
 #include "platform/core/intconv.h"
 #include "platform/core/savefile.h"
+#include "platform/core/screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,11 @@ QHash<QString, int> readValues(const QString &path)
 
 void TPosition::restore(QWidget *window, const QSize &screen) const
 {
+    restore(window, screen, {QRect(QPoint(), screen)});
+}
+
+void TPosition::restore(QWidget *window, const QSize &screen, const QList<QRect> &screens) const
+{
     const QHash<QString, int> v = readValues(path_);
     const QSize frame = window->frameGeometry().size();
     const QSize extra = frame - window->size();
@@ -44,7 +50,8 @@ void TPosition::restore(QWidget *window, const QSize &screen) const
     window->resize(qMax(1, w - extra.width()), qMax(1, h - extra.height()));
     const int left = v.value(QStringLiteral("left"), (screen.width() - w) / 2);
     const int top = v.value(QStringLiteral("top"), (screen.height() - h) / 2);
-    window->move(left, top);
+    // A place stored on a screen that is gone now would leave the window out of reach.
+    window->move(screeninfo::nearestPlace(QRect(left, top, w, h), screens));
 }
 
 void TPosition::save(const QWidget *window) const

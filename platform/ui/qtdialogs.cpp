@@ -1,11 +1,14 @@
 #include "platform/ui/qtdialogs.h"
 
 #include "platform/ui/fontdialog.h"
+#include "platform/ui/nameonlyicons.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -42,6 +45,22 @@ public:
 private:
     QPointer<QWidget> window_;
 };
+
+// A box waits for an answer: no window kept on top (the launcher's clock box, seen from
+// whichever program) may hide it, so it is kept on top as well, above them. It is only as
+// wide as its text and buttons, and the window manager then cuts a longer caption in the
+// title bar ("Quorv... Call."): it is widened to hold the caption whole, with room beside
+// it for the title bar's own icon and buttons.
+void prepareBox(QMessageBox &box)
+{
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QFont title = box.font();
+    title.setBold(true);  // title bars commonly set their captions in bold
+    const int need = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + 150;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
 }  // namespace
 
 BoxButton QtDialogs::message(QWidget *parent, const QString &text, const QString &caption,
@@ -49,6 +68,7 @@ BoxButton QtDialogs::message(QWidget *parent, const QString &text, const QString
 {
     const GiveBackFocus back(parent);
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
+    prepareBox(box);
     box.exec();
     return BoxButton::Ok;
 }
@@ -65,6 +85,7 @@ BoxButton QtDialogs::question(QWidget *parent, const QString &text, const QStrin
                                         QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
+    prepareBox(box);
     box.exec();
     if (box.clickedButton() == yes)
         return BoxButton::Yes;
@@ -78,6 +99,10 @@ static std::optional<QString> runFileDialog(QWidget *parent, const FileDialogReq
 {
     const GiveBackFocus back(parent);
     QFileDialog dialog(parent, req.title, req.folder, toQtFilter(req.filter));
+    // Nothing the chooser lists or is typed into it is opened on the GUI thread.
+    NameOnlyIcons icons;
+    dialog.setIconProvider(&icons);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(req.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave)

@@ -131,7 +131,7 @@ void TTickingClock::paintEvent(QPaintEvent *)
         p.fillRect(rect(), Qt::black);
     else
         p.drawPixmap(0, 0, canvas_);
-    if (hasFocus())
+    if (showsFocusFrame(this))
         drawFocusFrame(p, rect(), Qt::black);
 }
 

@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 share=$prefix/share
 desktop-file-validate "$share"/applications/*.desktop "$share"/doc/quorvelstart/examples/*.desktop \
     || fail "desktop entries"
-grep -qx 'MimeType=text/rtf;text/plain;' "$share/applications/org.quorvel.Jotterly.desktop" \
+grep -qx 'MimeType=text/rtf;application/rtf;text/plain;' "$share/applications/org.quorvel.Jotterly.desktop" \
     || fail "Jotterly's entry names no rich or plain text"
 grep -q '^Exec=Jotterly %F$' "$share/applications/org.quorvel.Jotterly.desktop" \
     || fail "Jotterly's entry takes no files"
@@ -44,12 +44,15 @@ done
 echo "ok: icons of every size"
 
 for page in QuorvelStart Jotterly; do
-    head -n 1 "$share/man/man1/$page.1" | grep -q "^\.TH ${page^^} 1 " || fail "man page $page(1)"
+    gzip -dc "$share/man/man1/$page.1.gz" | head -n 1 | grep -q "^\.TH ${page^^} 1 " ||
+        fail "man page $page(1)"
 done
 [ -x "$prefix/bin/QuorvelStart" ] && [ -x "$prefix/bin/Jotterly" ] || fail "programs not installed"
 [ -n "$(find "$prefix" -name libqs_sound.so -path '*/quorvelstart/*')" ] || fail "no sound module"
 [ -f "$share/quorvelstart/sample/ConFigs/Main.ini" ] || fail "no sample"
-echo "ok: man pages, programs, sound module and sample in place"
+gzip -dc "$share/doc/quorvelstart/changelog.gz" | head -n 1 | grep -q '^quorvelstart (' ||
+    fail "no changelog"
+echo "ok: man pages, changelog, programs, sound module and sample in place"
 
 # Help and version come without a display.
 for prog in QuorvelStart Jotterly; do

@@ -123,3 +123,24 @@ wait_gone "Quorvel Start Editor\\." || fail "Save/Close did not close the editor
     fail "the menu file holds '$(sed -n 20p "$configs/Other.ini")' as gadget 3's name"
 retry 5 gadget_changed || fail "gadget 3 looks the same on the main screen"
 pass "Save/Close writes the changed name to the menu file and the main screen"
+
+# Space held on the focused gadget 1 (a Run gadget) while gadget 3 is clicked: the click
+# edits gadget 3, and letting Space go starts nothing.
+# The main screen is shown again so that the keyboard starts at gadget 1.
+rm -f "$dir/other tools/record-cwd.log"
+xdotool windowactivate --sync "$MAIN"
+xdotool key Escape
+wait_gone " Quorvel Start.*" || fail "Escape did not close the main screen"
+wait_window "Quorvel StratControl Box" >/dev/null || fail "the box did not come back"
+open_main_screen
+retry 5 active_is "$MAIN" || fail "the main screen did not take the focus"
+xdotool keydown space
+click_gadget 3
+xdotool keyup space
+EDITOR=$(wait_window "Quorvel Start Editor\\.") || fail "a click with Space held did not open the editor"
+visible_window " Quorvel Start.*" >/dev/null || fail "Space held while clicking closed the main screen"
+xdotool windowactivate --sync "$EDITOR"
+xdotool key Escape
+wait_gone "Quorvel Start Editor\\." || fail "Escape did not close the editor"
+[ ! -e "$dir/other tools/record-cwd.log" ] || fail "Space held while clicking started gadget 1"
+pass "a click with Space held edits; letting Space go does not start the focused gadget"

@@ -73,3 +73,26 @@ xdotool key alt+f s
 retry 5 written_as_rtf "$note" || fail "the handed-over note was not saved into its file: $(head -c 80 "$note")"
 grep -q 'bread and milk' "$note" && grep -q 'and eggs' "$note" || fail "the saved note lost text: $(cat "$note")"
 pass "a file named on a second start opened in the running Jotterly"
+
+# Exit stores the box's place in the user's configuration folder, never beside the
+# installed program, though this user may write there.
+click_at "$BOX" 30 35 3
+sleep 0.4
+xdotool key Down Down Down Return
+wait_exit "$LAUNCHER_PID" 10 || fail "Exit did not end the installed launcher"
+[ -f "$HOME/.config/QuorvelStart/quorvel-prefs.ini" ] || fail "Exit stored no place in ~/.config/QuorvelStart"
+[ ! -e "$prefix/bin/quorvel-prefs.ini" ] || fail "the installed launcher wrote its place beside itself"
+pass "the installed launcher keeps its place in the user's configuration folder"
+
+# Without the installed sample, a fresh account gets the message and no empty folder.
+export HOME=$E2E_TMP/home2
+mkdir -p "$HOME"
+mv "$prefix/share/quorvelstart/sample" "$E2E_TMP/sample-away"
+start_installed QuorvelStart
+LAUNCHER_PID=$LAST_PID
+said=$(wait_window "Quorvel Start, Saying!") || fail "no message about the missing start menu"
+xdotool windowactivate --sync "$said" 2>/dev/null
+xdotool key Return
+wait_exit "$LAUNCHER_PID" 10 || fail "the launcher without a start menu did not end"
+[ ! -e "$HOME/.local/share/QuorvelStart" ] || fail "an empty program folder was left behind"
+pass "without an installed sample the launcher says so and leaves no folder behind"

@@ -1,7 +1,7 @@
 #!/bin/bash
-# The end of a session: a SIGTERM to the running launcher ends it as "Exit" does, with
-# what was typed into the planner's shown day saved to the day file and the box's place
-# stored, also with the main screen shown. A SIGTERM to Jotterly keeps a changed note
+# The end of a session: a SIGTERM to the running launcher ends it, with what was typed
+# into the planner's shown day saved to the day file; the box's place is Exit's alone to
+# store. The same with the main screen shown. A SIGTERM to Jotterly keeps a changed note
 # unasked; the next start opens it again as a changed note, and a normal end then clears
 # what was kept.
 source "$(dirname "$0")/lib.sh"
@@ -28,17 +28,17 @@ kill -TERM "$LAUNCHER_PID"
 wait_exit "$LAUNCHER_PID" 15 || fail "the launcher did not end on SIGTERM"
 grep -q "#1#01#Typed before logout"$'\r' "$PROG/Tester.tpl" \
     || fail "the day file holds $(cat -A "$PROG/Tester.tpl" 2>/dev/null), not the typed entry"
-grep -q '^Width=' "$PROG/quorvel-prefs.ini" || fail "the box's place was not stored"
-pass "SIGTERM saves the planner's shown day and stores the box's place"
+[ -e "$PROG/quorvel-prefs.ini" ] && fail "SIGTERM stored the box's place"
+pass "SIGTERM saves the planner's shown day and leaves the box's place alone"
 
 # The main screen turns every close into a return to the box; a SIGTERM still ends it all.
-rm -f "$PROG/quorvel-prefs.ini"
-start_launcher
+start_launcher 40 30
 press_box_button "Main Screen"
 wait_window " Quorvel Start.*" >/dev/null || fail "the main screen did not open"
 kill -TERM "$LAUNCHER_PID"
 wait_exit "$LAUNCHER_PID" 15 || fail "the launcher did not end on SIGTERM with the main screen shown"
-grep -q '^Width=' "$PROG/quorvel-prefs.ini" || fail "the box's place was not stored"
+[ "$(cat "$PROG/quorvel-prefs.ini")" = $'[Values]\nLeft=40\nTop=30' ] ||
+    fail "SIGTERM rewrote the position file: $(cat -A "$PROG/quorvel-prefs.ini")"
 pass "SIGTERM ends the launcher with the main screen shown"
 
 # Jotterly: a new note, typed, then SIGTERM.

@@ -3,8 +3,10 @@
 # only, never by the clock; a second start brings forward whichever window is shown,
 # after another program had the focus; Alt+F4 closes each window the way its own
 # close does (the main screen and the planner give way to the box, the alarm dialog and
-# the about box enable it again, the box ends the launcher); the disabled box takes no
-# clicks and never covers the dialogs and messages that belong to it.
+# the about box enable it again, the blanker gives the box back, the box ends the
+# launcher); the disabled box takes no clicks and never covers the dialogs and messages
+# that belong to it; the planner comes back where it stood; a place stored off the
+# screen brings the box back onto it.
 source "$(dirname "$0")/lib.sh"
 
 box_at() { geometry "$BOX" | cut -d' ' -f1,2; }
@@ -96,6 +98,7 @@ xdotool windowactivate --sync "$MSG" 2>/dev/null
 wait_active "$MSG" || fail "the message did not become active"
 xdotool key Return
 wait_gone "Quorvel Start, Reporting!" || fail "the message stayed"
+retry 5 active_is "$BOX" || fail "the box did not take the keyboard back after its message"
 pass "the box's message stands above the box"
 
 # The alarm dialog belongs to the box: above it, while the box takes no clicks.
@@ -133,6 +136,39 @@ wait_gone Planner || fail "Alt+F4 did not close the planner"
 wait_window "Quorvel StratControl Box" >/dev/null || fail "the box did not come back after the planner"
 pass "the planner: brought forward, Alt+F4 brings the box back"
 
+# Shown again and again, the planner stands where it stood, in the middle of the screen.
+# centred ID: the window's inside lies in the middle, give or take its frame.
+centred() {
+    local x y w h
+    read -r x y w h <<<"$(geometry "$1")"
+    [ $((x + w / 2 - 512)) -ge -8 ] && [ $((x + w / 2 - 512)) -le 8 ] &&
+        [ $((y + h / 2 - 384)) -ge -8 ] && [ $((y + h / 2 - 384)) -le 24 ]
+}
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+# same_place ID "X Y W H": the window stands there, to a pixel or two.
+same_place() {
+    local x y x0 y0
+    read -r x y _ _ <<<"$(geometry "$1")"
+    read -r x0 y0 _ _ <<<"$2"
+    [ $((x - x0)) -ge -2 ] && [ $((x - x0)) -le 2 ] && [ $((y - y0)) -ge -2 ] && [ $((y - y0)) -le 2 ]
+}
+first=
+for showing in 1 2 3; do
+    press_box_button Planner
+    PLANNER=$(wait_window Planner) || fail "the planner did not open a ${showing}. time"
+    retry 5 framed "$PLANNER" || fail "the window manager did not frame the planner"
+    retry 5 centred "$PLANNER" || fail "the planner is not centred: $(geometry "$PLANNER")"
+    if [ -z "$first" ]; then
+        first=$(geometry "$PLANNER")
+    else
+        retry 5 same_place "$PLANNER" "$first" ||
+            fail "the planner moved from $first to $(geometry "$PLANNER") on showing $showing"
+    fi
+    alt_f4 "$PLANNER"
+    wait_gone Planner || fail "Alt+F4 did not close the planner"
+done
+pass "the planner comes back centred where it was"
+
 # The main screen and the editor over it.
 press_box_button "Main Screen"
 MAIN=$(wait_window " Quorvel Start.*") || fail "the main screen did not open"
@@ -151,8 +187,37 @@ wait_gone " Quorvel Start.*" || fail "Alt+F4 did not close the main screen after
 wait_window "Quorvel StratControl Box" >/dev/null || fail "Alt+F4 on the main screen left no box"
 pass "main screen and editor: brought forward; Alt+F4 closes each, and the box comes back"
 
+# The blanker: every way out, Alt+F4 included, gives the box back and never ends the
+# launcher. It takes the focus itself, so that a key reaches it.
+for way in alt+F4 key click; do
+    press_box_button "Screen Blanker"
+    BLANKER=$(window_sized 1024 768) || fail "the blanker did not open"
+    retry 5 active_is "$BLANKER" || fail "the blanker did not take the focus"
+    case $way in
+        alt+F4) alt_f4 "$BLANKER" ;;
+        key) xdotool key x ;;
+        click) xdotool click 1 ;;
+    esac
+    retry 5 bash -c "! xdotool search --onlyvisible --class QuorvelStart | grep -qx $BLANKER" ||
+        fail "$way did not close the blanker"
+    wait_window "Quorvel StratControl Box" 5 >/dev/null || fail "no box after $way on the blanker"
+    clock_answers "$way on the blanker"
+    kill -0 "$LAUNCHER_PID" 2>/dev/null || fail "$way on the blanker ended the launcher"
+done
+pass "the blanker: Alt+F4, a key and a click each give the box back"
+
 alt_f4 "$BOX"
 wait_exit "$LAUNCHER_PID" 10 || fail "Alt+F4 on the box did not end the launcher"
 [ ! -e "$PROG/quorvel-prefs.ini" ] || grep -q 'Left=20' "$PROG/quorvel-prefs.ini" ||
     fail "Alt+F4 on the box wrote the position file"
 pass "Alt+F4 on the box ends the launcher without storing its place"
+
+# A place stored off every screen: the box comes up wholly on the screen, at the place
+# there nearest the stored one, and the file keeps what it held.
+start_launcher 5000 4000
+read -r x y w h <<<"$(geometry "$BOX")"
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -eq 768 ] &&
+    [ "$x" -ge $((1024 - 132)) ] || fail "the box stored off the screen stands at $x $y ($w x $h)"
+[ "$(cat "$PROG/quorvel-prefs.ini")" = $'[Values]\nLeft=5000\nTop=4000' ] ||
+    fail "the position file was changed: $(cat -A "$PROG/quorvel-prefs.ini")"
+pass "a place off the screen gives the nearest place on it; the file stays as written"

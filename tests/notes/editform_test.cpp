@@ -16,7 +16,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -243,14 +244,32 @@ TEST_F(FrameFormTest, AboutShowsTheCollectionLine)
     EXPECT_EQ(lines.at(0), u"A Part of Quorvel Start Collection."_qs);
 }
 
-TEST_F(FrameFormTest, TileStacksTheNotesAtFullWidth)
+TEST_F(FrameFormTest, TileStacksTheShownNotesOneAboveTheOtherAtFullWidth)
 {
-    frame->New1Click();
-    frame->New1Click();
+    frame->resize(600, 500);
+    for (int i = 0; i < 4; ++i)
+        frame->New1Click();
+    TEditForm *iconic = frame->notes().constLast();
+    iconic->showMinimized();  // a minimised note keeps its icon
     frame->Tile1->trigger();
     const QRect area = frame->clientArea()->viewport()->rect();
+    QList<QRect> places;
     for (TEditForm *n : frame->notes())
-        EXPECT_EQ(n->width(), area.width());
+        if (!n->isMinimized())
+            places << n->geometry();
+    ASSERT_EQ(places.size(), 3);
+    std::sort(places.begin(), places.end(),
+              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    EXPECT_EQ(places.constFirst().top(), area.top());
+    for (int i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(places[i].left(), area.left()) << i;
+        EXPECT_EQ(places[i].width(), area.width()) << i;
+        if (i > 0)
+            EXPECT_EQ(places[i].top(), places[i - 1].bottom() + 1) << i;  // no overlap, no gap
+    }
+    // Together they fill the area's height, but for what does not divide evenly.
+    EXPECT_GT(places.constLast().bottom(), area.bottom() - int(places.size()));
+    EXPECT_TRUE(iconic->isMinimized());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // bitmap pictures' transparent background.
 #include "platform/core/bitmap.h"
 #include "platform/ui/colorspeedbutton.h"
+#include "platform/ui/keyboard.h"
+#include "tests/support/qtest.h"
 
 #include <QEnterEvent>
 #include <QImage>
@@ -42,4 +44,32 @@ TEST(ColorSpeedButton, BitmapBackgroundIsTheBottomLeftColour)
     const QImage swapped = withTransparentBackground(bmp);
     EXPECT_EQ(swapped.pixelColor(1, 1).alpha(), 0);
     EXPECT_EQ(swapped.pixelColor(3, 0), QColor(192, 192, 192));
+}
+
+TEST(ColorSpeedButton, FocusFrameShowsOnlyOnceTheKeyboardWasUsedInTheWindow)
+{
+    followKeyboardUse();
+    QWidget window;
+    window.resize(100, 40);
+    auto *first = new TColorSpeedButton(&window);
+    first->setGeometry(0, 0, 40, 30);
+    first->setFocusPolicy(Qt::StrongFocus);
+    auto *second = new TColorSpeedButton(&window);
+    second->setGeometry(50, 0, 40, 30);
+    second->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    second->setFocus(Qt::MouseFocusReason);
+    const QImage without = first->grab().toImage();
+    first->setFocus(Qt::ActiveWindowFocusReason);  // as a window gives it when shown
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->grab().toImage(), without) << "a frame before any key";
+
+    QTest::keyClick(first, Qt::Key_Shift);
+    EXPECT_NE(first->grab().toImage(), without) << "no frame once a key was used";
+    // For the rest of the window's life, wherever the focus goes.
+    second->setFocus(Qt::MouseFocusReason);
+    EXPECT_NE(second->grab().toImage(), without);
 }

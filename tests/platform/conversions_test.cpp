@@ -5,6 +5,8 @@
 #include "platform/core/intconv.h"
 #include "platform/core/linereader.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 struct IntCase {
@@ -63,12 +65,34 @@ TEST(ColourNumbers, RoundTripAndComponents)
 
 TEST(ColourNumbers, SystemColoursBecomeTheirCurrentRgb)
 {
-    // The button face colour; written back it is a plain, non-negative number.
-    const QColor face = colorFromNumber(-16777201);
-    EXPECT_TRUE(face.isValid());
-    const qint32 written = colorToNumber(face);
-    EXPECT_GE(written, 0);
-    EXPECT_LE(written, 16777215);
+    // A palette of colours that no default has, so that each index shows where it reads.
+    const QPalette saved = QGuiApplication::palette();
+    QPalette mine = saved;
+    mine.setColor(QPalette::Button, QColor(1, 2, 3));
+    mine.setColor(QPalette::Text, QColor(4, 5, 6));
+    mine.setColor(QPalette::Highlight, QColor(7, 8, 9));
+    mine.setColor(QPalette::ToolTipBase, QColor(10, 11, 12));
+    QGuiApplication::setPalette(mine);
+    const struct {
+        qint32 number;
+        QColor colour;
+    } cases[] = {
+        {-16777201, QColor(1, 2, 3)},     // button face
+        {-16777208, QColor(4, 5, 6)},     // window text
+        {-16777203, QColor(7, 8, 9)},     // highlight
+        {-16777192, QColor(10, 11, 12)},  // tooltip background
+        {-16777215, QColor(0, 128, 128)}, // desktop
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(colorFromNumber(c.number), c.colour) << c.number;
+        // Written back it is the plain number of that colour.
+        EXPECT_EQ(colorToNumber(colorFromNumber(c.number)), colorToNumber(c.colour)) << c.number;
+    }
+    // The colour of the moment: a changed palette gives the new one.
+    mine.setColor(QPalette::Button, QColor(200, 100, 50));
+    QGuiApplication::setPalette(mine);
+    EXPECT_EQ(colorFromNumber(-16777201), QColor(200, 100, 50));
+    QGuiApplication::setPalette(saved);
 }
 
 struct LinesCase {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,44 @@ TEST(FontDialog, ChoicesComeBackWholeAndShowInTheSample)
     EXPECT_EQ(d.Sample->font().pointSize(), 14);
     EXPECT_EQ(d.Sample->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(FontDialog::colors().size(), 16);
+}
+
+TEST(FontDialog, LabelsTakeTheKeyboardToTheirControlsAndTheStyleIsAlwaysARow)
+{
+    // A face this system lacks, whose style reads "Normal" to the font database.
+    FontDialog d(QFont(QStringLiteral("MS Sans Serif"), 8), QColor());
+    for (QLabel *label : d.findChildren<QLabel *>()) {
+        if (!label->text().contains(QLatin1Char('&')))
+            continue;
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString() << " shows its '&'";
+    }
+    ASSERT_NE(d.StyleList->currentItem(), nullptr) << "no style row chosen";
+    EXPECT_EQ(d.StyleEdit->text(), d.StyleList->currentItem()->text());
+    EXPECT_FALSE(d.selectedFont().bold());
+    EXPECT_FALSE(d.selectedFont().italic());
+
+    // Alt and the marked letter move the keyboard, as the labels promise.
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const struct {
+        Qt::Key key;
+        QWidget *control;
+    } mnemonics[] = {{Qt::Key_S, d.SizeEdit}, {Qt::Key_Y, d.StyleList}, {Qt::Key_F, d.FaceEdit},
+                     {Qt::Key_C, d.ColorBox}};
+    for (const auto &m : mnemonics) {
+        QTest::keyClick(&d, m.key, Qt::AltModifier);
+        EXPECT_TRUE(m.control->hasFocus()) << "Alt+" << char(m.key);
+    }
+
+    // A bold italic font starts at a bold italic row.
+    QFont bold(QStringLiteral("MS Sans Serif"), 8);
+    bold.setBold(true);
+    bold.setItalic(true);
+    FontDialog b(bold, QColor());
+    ASSERT_NE(b.StyleList->currentItem(), nullptr);
+    EXPECT_TRUE(b.selectedFont().bold());
+    EXPECT_TRUE(b.selectedFont().italic());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "tests/platform/recordingsound.h"
 #include "tests/support/scratchfolder.h"
 
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,9 +60,11 @@ TEST(QtSoundOutput, BeepsWhenTheFileIsNoSoundEveryTimeItIsPlayed)
     const QString bad = dir.write(QStringLiteral("Alarm.wav"), QByteArray(400, 'x'));
     CountingBeepOutput out;
     out.playFile(bad);
-    QTRY_COMPARE_WITH_TIMEOUT(out.beeps, 1, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out.beeps >= 1; }, 5000));
+    EXPECT_EQ(out.beeps, 1);
     out.playFile(bad);
-    QTRY_COMPARE_WITH_TIMEOUT(out.beeps, 2, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out.beeps >= 2; }, 5000));
+    EXPECT_EQ(out.beeps, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/support/seamoverride.h"
 
 #include <gtest/gtest.h>
+#include <sys/sysinfo.h>
 
 namespace {
 
@@ -56,13 +57,20 @@ TEST(SysInfo32, OwnerIsTheFullNameOrElseTheLoginName)
 }
 
 // The account entry differs from machine to machine (a container's user may have none),
-// so only the memory figures are checked here.
+// so only the memory figures are checked here, against the kernel's own count.
 TEST(SysInfo32, CollectsThisMachinesMemory)
 {
+    struct sysinfo kernel {};
+    ASSERT_EQ(::sysinfo(&kernel), 0);
+    const quint64 total = quint64(kernel.totalram) * kernel.mem_unit;
     const SystemFacts facts = TSysInfo32::collect();
-    EXPECT_GT(facts.totalPhysicalBytes, 0u);
-    EXPECT_GE(facts.memoryLoad, 0);
-    EXPECT_LE(facts.memoryLoad, 100);
+    EXPECT_EQ(facts.totalPhysicalBytes, total);
+    // Memory that is free is available (but for the kernel's small reserve, and what
+    // changed between the two readings), so the share in use is at most what is not
+    // free; a running machine uses some.
+    const int notFree = int(100 - (quint64(kernel.freeram) * kernel.mem_unit * 100) / total);
+    EXPECT_GT(facts.memoryLoad, 0);
+    EXPECT_LE(facts.memoryLoad, notFree + 3);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/ui/topmost.h"
 
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QWidget>
 #include <gtest/gtest.h>
 

@@ -5,6 +5,6 @@
 #include "cmake/pch.h"
 
 #include <QApplication>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QWidget>
 #include <gtest/gtest.h>

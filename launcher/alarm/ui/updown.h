@@ -1,6 +1,8 @@
 #pragma once
 // Up-down arrows bound to an edit: each click moves the position one step within the
 // range, without wrapping, writes it into the edit as decimal text and raises clicked().
+// To assistive technology the pair is one spin box with its hint as name and the
+// position as value; a keyboard user sees a focus frame around it.
 #include <QWidget>
 
 class QLineEdit;
@@ -13,6 +15,8 @@ public:
     explicit TUpDown(QWidget *parent = nullptr);
 
     void setRange(int min, int max);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
     int position() const { return position_; }
     void setPosition(int position);
     void setAssociate(QLineEdit *edit);
@@ -22,6 +26,9 @@ public:
     QAbstractButton *upArrow() const;
     QAbstractButton *downArrow() const;
 
+    // One step up or down, as a click on that arrow.
+    void step(int delta);
+
 Q_SIGNALS:
     // After every click on an arrow, also one at the end of the range.
     void clicked();
@@ -29,9 +36,9 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
-    void step(int delta);
     QToolButton *makeArrow(Qt::ArrowType type, int delta);
 
     QToolButton *up_;

@@ -6,6 +6,7 @@
 #include "launcher/extras/core/memoryfigures.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/ownedwindow.h"
 #include "platform/core/pixmaps.h"
 #include "platform/ui/playwav.h"
@@ -65,6 +66,8 @@ TForm4::TForm4(QWidget *parent)
     setFont(msSansSerif(8, false));
     setWindowModality(Qt::WindowModal);  // over the control box it is opened from
     setFixedSize(kBoxSize);
+    setAccessibleName(tr("About Quorvel Start"));
+    closeOnEscape(this);
     guarded([this] { FormCreate(); }, this);
 }
 

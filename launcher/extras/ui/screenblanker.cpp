@@ -5,7 +5,9 @@
 #include "platform/core/screen.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 TForm3::TForm3(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -32,6 +34,7 @@ void TForm3::showEvent(QShowEvent *e)
 void TForm3::FormShow()
 {
     recorded_ = kNotRecorded;
+    heldModifier_ = 0;
     raise();
     activateWindow();  // so that a key reaches it
 }
@@ -67,8 +70,40 @@ void TForm3::FormMouseDown()
     close();
 }
 
-void TForm3::keyPressEvent(QKeyEvent *)
+namespace {
+bool isModifier(int key)
 {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+void TForm3::keyPressEvent(QKeyEvent *e)
+{
+    if (isModifier(e->key())) {
+        heldModifier_ = e->key();
+        return;
+    }
+    heldModifier_ = 0;
+    guarded([this] { FormKeyDown(); }, this);
+}
+
+void TForm3::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->isAutoRepeat() || e->key() != std::exchange(heldModifier_, 0))
+        return;
     guarded([this] { FormKeyDown(); }, this);
 }
 

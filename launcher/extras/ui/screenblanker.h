@@ -2,6 +2,9 @@
 // The screen blanker: a black window over the whole screen, as large as the screen was
 // at start-up, above every other window and without a pointer. The first pointer
 // report after each showing is recorded; a move elsewhere, a button or a key closes it.
+// A modifier key closes it when it is let go alone: held, it may begin a window
+// manager's shortcut (Alt+F4), which must reach the blanker and not, once the blanker
+// is gone, the control box beneath it.
 #include <QPoint>
 #include <QWidget>
 
@@ -16,6 +19,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
 
 private:
     void FormCreate();
@@ -26,4 +30,5 @@ private:
 
     static constexpr QPoint kNotRecorded{-1, -1};
     QPoint recorded_ = kNotRecorded;
+    int heldModifier_ = 0;  // a modifier pressed with no other key yet
 };

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kColumnLefts[4] = {48, 232, 417, 601};
@@ -140,6 +141,7 @@ void TMainForm::createMenuArea()
 void TMainForm::FormCreate()
 {
     editstate::editKeyFlag() = 0;
+    pendingKey_ = 0;
     const QSize screen = screeninfo::size();
     setGeometry(0, 0, screen.width(), screen.height());
     Panel6->setText(tr(" Quorvel Start - choose a gadget"));
@@ -239,10 +241,20 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *e)
     const bool arrow = neighbour(28, k) != 28;  // gadget 28 has a neighbour every way
     if (it == gadgets_.end() || !(arrow || k == Qt::Key_F2 || isPressKey(key)))
         return false;  // any other key reaches the window and sets the edit key flag
-    // A held arrow keeps moving; a held Enter, Space or F2 acts once.
-    if (e->type() == QEvent::KeyPress && (arrow || !key->isAutoRepeat())) {
-        const int n = int(it - gadgets_.begin()) + 1;
-        guarded([this, n, k] { GadgetKey(n, k); }, this);
+    const int n = int(it - gadgets_.begin()) + 1;
+    // A gadget key is a key held for a click as well: it acts only when it is let go
+    // with no click in between. A held arrow keeps moving as it repeats.
+    if (e->type() == QEvent::KeyPress) {
+        if (!key->isAutoRepeat()) {
+            editstate::editKeyFlag() = 1;
+            pendingKey_ = k;
+        } else if (arrow && pendingKey_ == k) {
+            guarded([this, n, k] { GadgetKey(n, k); }, this);
+        }
+    } else if (!key->isAutoRepeat()) {
+        editstate::editKeyFlag() = 0;
+        if (std::exchange(pendingKey_, 0) == k)
+            guarded([this, n, k] { GadgetKey(n, k); }, this);
     }
     return true;
 }
@@ -299,6 +311,7 @@ void TMainForm::GadgetClick(int n)
         return;
     }
     editstate::editKeyFlag() = 0;
+    pendingKey_ = 0;  // the held key served the click; letting it go does nothing more
     openEditor(n);
 }
 

@@ -59,4 +59,7 @@ private:
     std::array<TColorSpeedButton *, 56> gadgets_{};
     std::array<QLabel *, 4> titles_{};
     SecondTimer *Timer1 = nullptr;
+    // The gadget key held down and not yet acted on: it acts when it is let go, unless a
+    // click came while it was held (that click edits instead).
+    int pendingKey_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/core/pixmaps.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
@@ -80,14 +82,16 @@ QPixmap box(bool crossed)
 
 namespace plannerpictures {
 
+// The arrows stand on the window's own background: drawn in its text colour, they show
+// on a light desktop and a dark one alike.
 QPixmap previousMonth()
 {
-    return arrow(true, Qt::black);
+    return arrow(true, QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 QPixmap nextMonth()
 {
-    return arrow(false, Qt::black);
+    return arrow(false, QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 QPixmap clearDay()

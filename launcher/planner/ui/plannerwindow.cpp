@@ -10,13 +10,13 @@
 #include "launcher/planner/ui/splitter.h"
 #include "platform/core/apperror.h"
 #include "platform/ui/calendar.h"
+#include "platform/ui/centring.h"
 #include "platform/core/clocksource.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keyboard.h"
-#include "platform/core/screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,6 +72,7 @@ TMainFormer::TMainFormer(QWidget *parent)
     setWindowTitle(tr("Planner"));
     setFixedSize(582, 434);
     setFont(msSansSerif(8, false));
+    centring_ = new Centring(this);
 }
 
 void TMainFormer::createControls()
@@ -107,12 +108,16 @@ void TMainFormer::createCalendarPanel()
 
 void TMainFormer::createLogin()
 {
+    // The labels end at their boxes and take the room left of them that a longer word
+    // needs ("Kennwort"), up to the grid.
     User = new QLabel(tr("User"), this);
-    User->move(408, 160);
+    User->setGeometry(380, 160, 56, User->height());
+    User->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(440, 152, 129, 21);
     Pass = new QLabel(tr("Pass"), this);
-    Pass->move(408, 184);
+    Pass->setGeometry(380, 184, 56, Pass->height());
+    Pass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(440, 184, 129, 21);
     Edit2->setEchoMode(QLineEdit::Password);
@@ -127,6 +132,7 @@ void TMainFormer::createButtons()
     ColorSpeedButton1->setGeometry(415, 216, 25, 25);
     ColorSpeedButton1->setGlyph(plannerpictures::clearDay());
     ColorSpeedButton1->setHint(tr("Clear day Entries"));
+    ColorSpeedButton1->setFocusPolicy(Qt::TabFocus);  // reached by Tab like the buttons beside it
     SpeedButton3 = speedButton(this, QRect(440, 216, 25, 25), plannerpictures::refresh());
     SpeedButton3->setToolTip(tr("Refresh"));
     SpeedButton3->setAccessibleName(SpeedButton3->toolTip());
@@ -221,7 +227,7 @@ void TMainFormer::showEvent(QShowEvent *e)
     qApp->installEventFilter(this);
     if (e->spontaneous())
         return;
-    move(screeninfo::centred(frameGeometry().size()));
+    centring_->centre();
     guarded([this] { FormShow(); }, this);
 }
 
@@ -258,6 +264,7 @@ void TMainFormer::FormShow()
 {
     if (QWidget *box = windowSet().Form1.widget())
         box->hide();
+    Edit1->setFocus();  // each showing starts at the User box, as the first did
 }
 
 void TMainFormer::FormClose()

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeView;
+class Centring;
 class TCalendar;
 class TColorBitBtn;
 class TColorSpeedButton;
@@ -80,4 +81,5 @@ private:
 
     QDate createdOn_;
     QString createdIn_;
+    Centring *centring_ = nullptr;
 };

@@ -16,13 +16,34 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+namespace {
+// The editor that stands open in the current cell, framed so that the cell typing goes
+// to is always in sight.
+class CellEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QLineEdit::paintEvent(e);
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+}  // namespace
+
 // Remembers the editor it made, so the grid can take its text before reading the cells.
+// Tab in any form leaves the grid, and Escape is the window's, as in every other window.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -30,10 +51,27 @@ public:
                           const QModelIndex &) const override
     {
         // A plain line edit: the default one widens with its text over the next cells.
-        auto *line = new QLineEdit(parent);
+        auto *line = new CellEditor(parent);
         line->setFrame(false);
         editor = line;
         return editor;
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(e);
+            auto *grid = static_cast<TPlanning *>(parent());
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                grid->leave(key->key() == Qt::Key_Tab
+                            && !key->modifiers().testFlag(Qt::ShiftModifier));
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                QCoreApplication::sendEvent(grid->window(), e);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, e);
     }
     void updateEditorGeometry(QWidget *e, const QStyleOptionViewItem &option,
                               const QModelIndex &) const override
@@ -81,13 +119,17 @@ TPlanning::TPlanning(QWidget *owner, const QString &folder, QDate today)
     setRowList(defaultRowTitles());
 }
 
-TPlanning::~TPlanning()
+TPlanning::~TPlanning() = default;
+
+void TPlanning::End(EndReport report)
 {
-    // The day on show is saved when the planner goes away at the end of the program.
     try {
         SaveDay();
     } catch (const AppError &e) {
-        showErrorBox(nullptr, e.message());
+        if (report == EndReport::Box)
+            showErrorBox(nullptr, e.message());
+        else
+            qWarning("%s.", qPrintable(e.message()));
     }
 }
 
@@ -114,6 +156,7 @@ void TPlanning::setupGrid()
     setPalette(p);
     setItemDelegate(delegate_);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r) {
@@ -152,6 +195,35 @@ void TPlanning::focusInEvent(QFocusEvent *e)
     QTableWidget::focusInEvent(e);
     if (delegate_->editor && delegate_->editor->isVisible())
         delegate_->editor->setFocus();
+}
+
+bool TPlanning::focusNextPrevChild(bool next)
+{
+    // The grid is one stop of the window's Tab order; its cells are reached by the arrows.
+    leave(next);
+    return true;
+}
+
+void TPlanning::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();  // the window's, which closes
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void TPlanning::leave(bool forward)
+{
+    commitEditor();
+    for (QWidget *w = forward ? nextInFocusChain() : previousInFocusChain(); w != this;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) || w->window() != window() || !w->isVisible() || !w->isEnabled()
+            || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
 }
 
 void TPlanning::commitEditor()

@@ -29,7 +29,13 @@ public:
     // Path is the folder followed by a separator; the grid date is the day given.
     explicit TPlanning(QWidget *owner = nullptr, const QString &folder = QDir::currentPath(),
                        QDate today = clocksource::now().date());
-    ~TPlanning() override;  // saves the shown day
+    ~TPlanning() override;
+
+    // Where a failure of the end step is told: the error box, or the error output when
+    // nobody may be there to close a box (the session is ending).
+    enum class EndReport { Box, ErrorOutput };
+    // The end of the program, before any window goes: the day on show is saved.
+    void End(EndReport report);
 
     int Year() const { return date_.year(); }
     int Month() const { return date_.month(); }
@@ -78,8 +84,14 @@ public:
     virtual void FillList(const QString &dateText);
     virtual void ToggleDone();
 
+    // The keyboard leaves the grid for the window's next (or previous) control, with
+    // what was typed into the current cell taken first.
+    void leave(bool forward);
+
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void setupGrid();

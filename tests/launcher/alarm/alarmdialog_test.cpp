@@ -11,10 +11,12 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,3 +223,29 @@ TEST_F(AlarmDialog, TheCallBeepsWhereTheSoundFileNameCannotBePlayed)
 }
 
 }  // namespace
+
+TEST_F(AlarmDialog, TheArrowsAreNamedSpinBoxesWithTheirValueToAScreenReader)
+{
+    setTime(QStringLiteral("Tea"), 7, 45);
+    const struct {
+        TUpDown *arrows;
+        const char *name;
+        int value, maximum;
+    } spins[] = {{dialog.UpDown1, "Set Hour.", 7, 24}, {dialog.UpDown2, "Set Minute's.", 45, 59}};
+    for (const auto &s : spins) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(s.arrows);
+        ASSERT_NE(a, nullptr) << s.name;
+        EXPECT_EQ(a->role(), QAccessible::SpinBox) << s.name;
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(s.name));
+        EXPECT_EQ(a->text(QAccessible::Value), QString::number(s.value)) << s.name;
+        QAccessibleValueInterface *v = a->valueInterface();
+        ASSERT_NE(v, nullptr) << s.name;
+        EXPECT_EQ(v->currentValue().toInt(), s.value) << s.name;
+        EXPECT_EQ(v->maximumValue().toInt(), s.maximum) << s.name;
+        // A value set from outside moves the arrows as clicks do, and the edit with them.
+        v->setCurrentValue(s.value - 2);
+        EXPECT_EQ(s.arrows->position(), s.value - 2) << s.name;
+    }
+    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("5"));
+    EXPECT_EQ(dialog.Edit3->text(), QStringLiteral("43"));
+}

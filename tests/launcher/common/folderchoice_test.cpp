@@ -81,13 +81,13 @@ TEST_F(FolderChoice, ExistingDataFolderIsNeverSeededAgain)
     EXPECT_FALSE(folderchoice::holdsStartMenu(places().data));
 }
 
-TEST_F(FolderChoice, WithoutAnInstalledSampleTheEmptyDataFolderIsUsed)
+TEST_F(FolderChoice, WithoutAnInstalledSampleTheDataFolderIsNamedButNotMade)
 {
     Places p = places();
     p.sample = tmp.file(QStringLiteral("no-sample"));
     EXPECT_EQ(folderchoice::choose(p), p.data);
-    EXPECT_TRUE(QFileInfo(p.data).isDir());
-    EXPECT_FALSE(folderchoice::holdsStartMenu(p.data));
+    EXPECT_FALSE(QFileInfo::exists(p.data));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("data"))));
 }
 
 TEST_F(FolderChoice, SeedThatCannotBeWrittenLeavesNoFolderBehind)
@@ -98,19 +98,21 @@ TEST_F(FolderChoice, SeedThatCannotBeWrittenLeavesNoFolderBehind)
     EXPECT_FALSE(QFileInfo(places().data).exists());
 }
 
-TEST_F(FolderChoice, PositionFileBesideTheProgramWhereItMayWrite)
+TEST_F(FolderChoice, PositionFileBesideAPortableProgramWhereItMayWriteElseInTheConfigFolder)
 {
     const QString config = tmp.file(QStringLiteral("config"));
-    EXPECT_EQ(folderchoice::positionFile(tmp.path(), config),
+    const QString inConfig = config + QStringLiteral("/quorvel-prefs.ini");
+    EXPECT_EQ(folderchoice::positionFile(tmp.path(), config, true),
               tmp.path() + QStringLiteral("/quorvel-prefs.ini"));
-    EXPECT_EQ(folderchoice::positionFile(tmp.file(QStringLiteral("missing")), config),
-              config + QStringLiteral("/quorvel-prefs.ini"));
-    if (::geteuid() != 0) {  // root may write anywhere, and then rightly does
+    EXPECT_EQ(folderchoice::positionFile(tmp.file(QStringLiteral("missing")), config, true),
+              inConfig);
+    // An installed launcher never writes beside itself, even where it could (as root).
+    EXPECT_EQ(folderchoice::positionFile(tmp.path(), config, false), inConfig);
+    if (::geteuid() != 0) {  // root may write anywhere
         const QString locked = tmp.file(QStringLiteral("locked"));
         QDir().mkpath(locked);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(folderchoice::positionFile(locked, config),
-                  config + QStringLiteral("/quorvel-prefs.ini"));
+        EXPECT_EQ(folderchoice::positionFile(locked, config, true), inConfig);
         QFile::setPermissions(locked,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);

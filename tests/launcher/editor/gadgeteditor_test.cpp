@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QWindow>
 #include <gtest/gtest.h>
 

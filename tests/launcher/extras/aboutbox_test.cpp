@@ -7,7 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,10 +92,15 @@ TEST_F(AboutBox, EveryShowingPlaysMagicAndDisablesTheOtherFive)
         EXPECT_EQ(sound.played.size(), showing);
         EXPECT_EQ(sound.played.last(), magic);
 
-        QTest::mouseClick(about->BitBtn3, Qt::LeftButton);
-        EXPECT_FALSE(about->isVisible());
-        EXPECT_EQ(enabledCount(), 5);
+        // The OK button, or Escape as in every window that closes.
+        if (showing == 1)
+            QTest::mouseClick(about->BitBtn3, Qt::LeftButton);
+        else
+            QTest::keyClick(about->BitBtn3, Qt::Key_Escape);
+        EXPECT_FALSE(about->isVisible()) << showing;
+        EXPECT_EQ(enabledCount(), 5) << showing;
     }
+    EXPECT_FALSE(about->accessibleName().isEmpty());
 }
 
 TEST_F(AboutBox, ClosingEnablesAllFiveWhateverStateTheyWereIn)

@@ -4,7 +4,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +80,29 @@ TEST_F(ScreenBlanker, AnyKeyOrButtonClosesIt)
         input(blanker);  // before any pointer report as well
         EXPECT_FALSE(blanker.isVisible()) << "input " << i++;
     }
+}
+
+TEST_F(ScreenBlanker, AModifierHeldLeavesTheShortcutToTheWindowManager)
+{
+    TForm3 blanker;
+    blanker.show();
+    QTest::keyPress(&blanker, Qt::Key_Alt);
+    EXPECT_TRUE(blanker.isVisible()) << "Alt alone, still held, closed the blanker";
+    // The window manager takes F4 and closes the blanker itself; Alt is let go after.
+    blanker.close();
+    EXPECT_FALSE(blanker.isVisible());
+    blanker.show();
+    QTest::keyRelease(&blanker, Qt::Key_Alt);
+    EXPECT_TRUE(blanker.isVisible()) << "a release held over from before the showing closed it";
+
+    // A modifier let go alone closes it; with another key the other key does.
+    QTest::keyPress(&blanker, Qt::Key_Control);
+    QTest::keyRelease(&blanker, Qt::Key_Control);
+    EXPECT_FALSE(blanker.isVisible());
+    blanker.show();
+    QTest::keyPress(&blanker, Qt::Key_Shift);
+    QTest::keyPress(&blanker, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_FALSE(blanker.isVisible());
 }
 
 }  // namespace

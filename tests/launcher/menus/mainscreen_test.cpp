@@ -20,7 +20,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +179,50 @@ TEST_F(MainScreen, KeyHeldWhileClickingHandsTheGadgetToTheEditor)
     EXPECT_EQ(editstate::editedGadgetNumber(), 20);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editstate::editKeyFlag(), 0);
+}
+
+TEST_F(MainScreen, AGadgetKeyHeldWhileClickingEditsAndDoesNotActWhenLetGo)
+{
+    // Gadget 1 starts a program; the focus rests on it, where Space or Enter would start it.
+    const QString program = dir.write(QStringLiteral("tool"), "x");
+    auto screen = startWith(MenuFixture()
+                                .set(1, MenuTable::StartMode, "Run")
+                                .set(1, MenuTable::FilesPath, program.toUtf8()));
+    QStringList started;
+    const SeamOverride starter(processstarter::seam(),
+                               [&](const QString &p, const QString &) {
+                                   started << p;
+                                   return true;
+                               });
+    const QString savedCwd = QDir::currentPath();
+    QWidget editor, box;
+    windowSet().Form2 = &editor;
+    windowSet().Form1 = &box;
+    screen->show();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down, Qt::Key_F2}) {
+        editor.hide();
+        editstate::editedGadgetNumber() = 0;
+        screen->gadget(1)->setFocus();
+        QTest::keyPress(screen->gadget(1), key);
+        QTest::mouseClick(screen->gadget(20), Qt::LeftButton);
+        EXPECT_EQ(editstate::editedGadgetNumber(), 20) << key;
+        EXPECT_TRUE(editor.isVisible()) << key;
+        QTest::keyRelease(screen->gadget(1), key);
+        EXPECT_TRUE(screen->isVisible()) << key;
+        EXPECT_NE(screen->focusWidget(), screen->gadget(2)) << key << ": Down moved on";
+        EXPECT_EQ(editstate::editKeyFlag(), 0) << key;
+    }
+    EXPECT_TRUE(started.isEmpty());
+
+    // Let go without a click, the key does what it does, once it is let go.
+    editor.hide();
+    QTest::keyPress(screen->gadget(1), Qt::Key_Return);
+    EXPECT_TRUE(started.isEmpty());
+    QTest::keyRelease(screen->gadget(1), Qt::Key_Return);
+    QDir::setCurrent(savedCwd);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_FALSE(editor.isVisible());
 }
 
 TEST_F(MainScreen, EveryWayOfClosingShowsTheControlBoxAgain)

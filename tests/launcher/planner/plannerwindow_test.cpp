@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -346,6 +346,50 @@ TEST_F(PlannerWindowTest, EnterPressesTheFocusedButtonElseEnter)
     EXPECT_EQ(boxes->messages(), QStringList{"Bad Password !"});
 }
 
+TEST_F(PlannerWindowTest, TheKeyboardLeavesTheGridAndEscapeClosesThePlanner)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_TRUE(w->Edit1->hasFocus()) << "the planner does not start at the User box";
+    login("Bob", "pw");
+    auto inGrid = [&] {
+        QWidget *f = QApplication::focusWidget();
+        return f && (f == w->Planning1 || w->Planning1->isAncestorOf(f));
+    };
+    // Tab, Shift+Tab and Ctrl+Tab each leave the grid's open cell.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {{Qt::Key_Tab, Qt::NoModifier},
+                {Qt::Key_Backtab, Qt::ShiftModifier},
+                {Qt::Key_Tab, Qt::ControlModifier}};
+    for (const auto &way : ways) {
+        QLineEdit *editor = openEditor(*w->Planning1, 2, 1);
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        ASSERT_TRUE(inGrid());
+        QTest::keyClick(editor, way.key, way.modifiers);
+        EXPECT_FALSE(inGrid()) << "key " << way.key << " modifiers " << way.modifiers;
+        EXPECT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()));
+    }
+    // "Clear day Entries" is a stop of the Tab order.
+    EXPECT_TRUE(w->ColorSpeedButton1->focusPolicy() & Qt::TabFocus);
+
+    // Escape in a cell closes the planner, as in every window that closes.
+    QLineEdit *editor = openEditor(*w->Planning1, 3, 2);
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+
+    // Shown again, the keyboard starts at the User box.
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_TRUE(w->Edit1->hasFocus());
+}
+
 }  // namespace
 
 TEST_F(PlannerWindowTest, CalendarListAndCellEditorFitInEnglishAndGerman)
@@ -390,6 +434,15 @@ TEST_F(PlannerWindowTest, CalendarListAndCellEditorFitInEnglishAndGerman)
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
         EXPECT_EQ(header->sortIndicatorSection(), 0);
+
+        // The login labels end before their boxes, with room for the German words.
+        const QFontMetrics labelFm(planner.Pass->font());
+        for (QLabel *label : {planner.User, planner.Pass}) {
+            EXPECT_LT(label->geometry().right(), planner.Edit1->geometry().left());
+            EXPECT_GT(label->geometry().left(), planner.Planning1->geometry().right());
+            EXPECT_GE(label->contentsRect().width(),
+                      labelFm.horizontalAdvance(QStringLiteral("Kennwort")));
+        }
 
         // The cell editor keeps to its cell however long the text.
         planner.Edit1->setText(QStringLiteral("Bob"));

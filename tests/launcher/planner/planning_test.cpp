@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QTreeView>
 #include <memory>
 
@@ -142,12 +142,28 @@ TEST_F(PlanningTest, TextTypedInTheOpenEditorIsSaved)
     EXPECT_EQ(file("Bob.tpl"), "1502478336#2#05#Lunch\r\n");
 }
 
-TEST_F(PlanningTest, DestructorSavesTheShownDay)
+TEST_F(PlanningTest, TheEndStepSavesTheShownDayAndDestructionWritesNothing)
 {
     grid->setUser("Bob");
     type(3, 12, "Late");
+    grid->End(TPlanning::EndReport::Box);
+    EXPECT_EQ(file("Bob.tpl"), "1502478336#3#12#Late\r\n");
+
+    type(3, 12, "Later");
     grid.reset();
     EXPECT_EQ(file("Bob.tpl"), "1502478336#3#12#Late\r\n");
+}
+
+TEST_F(PlanningTest, AFailedEndStepIsToldInABoxOrOnlyOnTheErrorOutput)
+{
+    for (const auto report : {TPlanning::EndReport::Box, TPlanning::EndReport::ErrorOutput}) {
+        dialogs.clear();
+        grid->setUser("Bob");
+        grid->setPath(folder.file(QStringLiteral("missing/")));
+        type(3, 12, "Late");
+        grid->End(report);
+        EXPECT_EQ(dialogs.asked().size(), report == TPlanning::EndReport::Box ? 1 : 0);
+    }
 }
 
 TEST_F(PlanningTest, TreeShowsUserYearsMonthsAndDays)

@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +164,16 @@ TEST_F(ControlBox, PlaceIsCentredFirstAndStoredOnlyByExit)
     EXPECT_EQ(again.pos(), QPoint(10, 20));
     EXPECT_EQ(again.width(), 65);
     EXPECT_FALSE(again.expanded());
+}
+
+TEST_F(ControlBox, PlaceOffEveryScreenComesBackWhollyOnItAndTheFileStaysAsWritten)
+{
+    const QByteArray written("[Values]\r\nLeft=5000\r\nTop=4000\r\n");
+    dir.write(QStringLiteral("quorvel-prefs.ini"), written);
+    TForm1 box(prefs());
+    EXPECT_EQ(box.pos(), QPoint(1024 - 130, 768 - 67));
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(box.frameGeometry()));
+    EXPECT_EQ(dir.read(QStringLiteral("quorvel-prefs.ini")), written);
 }
 
 TEST_F(ControlBox, ExitTellsWhenThePlaceCannotBeStored)

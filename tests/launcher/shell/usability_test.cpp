@@ -2,8 +2,11 @@
 #include "launcher/common/programfolder.h"
 #include "launcher/common/programstate.h"
 #include "launcher/menus/ui/mainscreen.h"
+#include "launcher/planner/ui/plannerwindow.h"
+#include "launcher/shell/controlbox.h"
 #include "launcher/shell/startup.h"
 #include "platform/ui/colorspeedbutton.h"
+#include "platform/ui/tickingclock.h"
 #include "platform/core/screen.h"
 #include "tests/launcher/menus/menufixture.h"
 #include "tests/platform/recordingsound.h"
@@ -13,7 +16,11 @@
 #include "tests/support/seamoverride.h"
 #include "tests/support/windowchecks.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +79,35 @@ TEST_F(LauncherWindows, EveryControlHasAName)
     });
 }
 
+TEST_F(LauncherWindows, EachWindowIsAFrameOrADialogWithAName)
+{
+    createUnder(desktop);
+    // The clock is pressed as it is clicked: the box widens.
+    auto *box = windowSet().Form1.form();
+    box->show();
+    auto *clock = box->findChild<TTickingClock *>();
+    ASSERT_NE(clock, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(clock);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    EXPECT_TRUE(a->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(box->width(), 132);
+    box->hide();
+
+    eachWindowShown([](QWidget *window) {
+        QAccessibleInterface *w = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->role() == QAccessible::Window || w->role() == QAccessible::Dialog)
+            << window->metaObject()->className() << " reads as role " << w->role();
+        if (window != windowSet().Form3.widget()) {  // the blanker is a black screen, nothing to read
+            EXPECT_FALSE(w->text(QAccessible::Name).trimmed().isEmpty())
+                << window->metaObject()->className() << " has no name";
+        }
+    });
+}
+
 TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
 {
     for (const auto &[palette, label] :
@@ -89,5 +125,35 @@ TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
             EXPECT_EQ(lowContrastTexts(window, chosen).join(QStringLiteral("\n")).toStdString(), "")
                 << label << " palette, " << window->windowTitle().toStdString();
         });
+    }
+}
+
+// Pictures that carry meaning stand out from what they are drawn on by 3:1 at least: the
+// planner's month arrows, and the outline of the blanker's black button.
+TEST_F(LauncherWindows, SymbolsStandOutUnderLightAndDarkPalettes)
+{
+    for (const auto &[palette, label] :
+         {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
+        createUnder(palette);
+        auto *planner = windowSet().MainFormer.form();
+        planner->show();
+        for (QToolButton *arrow : {planner->SpeedButton1, planner->SpeedButton2}) {
+            const QColor ink = arrow->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
+            const QColor back = planner->Panel2->palette().color(planner->Panel2->backgroundRole());
+            EXPECT_GE(contrastRatio(ink, back), 3.0)
+                << label << ": arrow " << ink.name().toStdString() << " on "
+                << back.name().toStdString();
+        }
+        planner->hide();
+
+        auto *box = windowSet().Form1.form();
+        box->show();
+        TColorSpeedButton *blanker = box->button(2);
+        const QColor edge = blanker->grab().toImage().pixelColor(0, blanker->height() / 2);
+        const QWidget *panel = blanker->parentWidget();
+        const QColor back = panel->palette().color(panel->backgroundRole());
+        EXPECT_GE(contrastRatio(edge, back), 3.0)
+            << label << ": blanker button " << edge.name().toStdString() << " on "
+            << back.name().toStdString();
     }
 }
