@@ -8,7 +8,7 @@
 #include "platform/ui/guard.h"
 #include "tests/support/scripteddialogs.h"
 
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QTextEdit>
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <QMdiArea>
 #include <QWheelEvent>
 #include <QMenu>
-#include <QTest>
+#include "tests/support/qtest.h"
 #include <QTextEdit>
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "notes/ui/frameform.h"
 #include "platform/ui/guard.h"
 #include "tests/support/scratchfolder.h"
+#include "tests/support/qtest.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QFile>
