@@ -2,7 +2,11 @@
 
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
+#include "notes/ui/exportitem.h"
 #include "notes/ui/highlightview.h"
+#include "notes/ui/notezoom.h"
+#include "notes/ui/standardkeys.h"
+#include "notes/ui/undoitems.h"
 #include "platform/core/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -48,6 +52,10 @@ TEditForm::TEditForm() : QMdiSubWindow(nullptr), openLink(&openInDesktop)
     createEditMenu();
     createCharacterMenu();
     createPopupMenu();
+    addStandardKeys(*this);
+    addUndoItems(*this);
+    new NoteZoom(*this);
+    addExportItem(*this);
     FormCreate();
 }
 
@@ -226,6 +234,7 @@ void TEditForm::recover(const QString &fileName, const QByteArray &rtf)
     auto doc = std::make_unique<QTextDocument>(Editor);
     doc->setDefaultFont(Editor->document()->defaultFont());
     readRtf(rtf, doc.get());
+    doc->clearUndoRedoStacks();  // the recovered text is where undoing starts
     showDocument(std::move(doc), true);
 }
 

@@ -45,6 +45,7 @@ public:
     QMenu *File1, *Edit1, *Character1, *PopupMenu1;
     QAction *New1, *Open1, *Close1, *Save1, *Saveas1, *Print1, *Printersetup1, *Exit1;
     QAction *Cut1, *Copy1, *Paste1, *Delete1, *Selectall1;
+    QAction *Undo1, *Redo1;  // added at the head of "&Edit" (undoitems)
     QAction *Left1, *Right1, *Center1, *Wordwrap1, *Font1;
     QAction *Cut2, *Copy2, *Paste2;  // the context menu's items
 

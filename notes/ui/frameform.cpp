@@ -1,8 +1,15 @@
 #include "notes/ui/frameform.h"
 
+#include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
+#include "notes/ui/filedrop.h"
+#include "notes/ui/finddialog.h"
+#include "notes/ui/notestatus.h"
+#include "notes/ui/recentmenu.h"
+#include "notes/ui/standardkeys.h"
 
 #include "notes/core/notefile.h"
+#include "notes/core/recentfiles.h"
 #include "notes/core/recovery.h"
 #include "notes/core/rtfwriter.h"
 #include "platform/core/dialogs.h"
@@ -15,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -24,6 +32,11 @@ TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
     setFont(msSansSerif(8, false));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
+    StatusBar1 = new NoteStatus(this);
+    statusBar()->addPermanentWidget(StatusBar1);
+    FindDialog1 = new TFindDialog(this, [this] { return notes(); });
+    AutoKeep1 = new AutoKeep([this] { return notes(); }, this);
+    new FileDrop(ClientArea->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     createMenus();
     FormCreate();
 }
@@ -51,6 +64,8 @@ void TFrameForm::createMenus()
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
+    addStandardKeys(New1, Open1);
+    addRecentMenu(File1, Open1, [this](const QString &path) { openNote(path); }, this);
 
     Window1 = new QMenu(tr("&Window"), this);
     Tile1 = Window1->addAction(tr("&Tile"));
@@ -92,7 +107,9 @@ void TFrameForm::mergeMenus()
 {
     // The active note's menus replace the frame's "&File" and stand before "&Window".
     menuBar()->clear();
-    if (TEditForm *note = activeNote()) {
+    TEditForm *active = activeNote();
+    StatusBar1->follow(active ? active->Editor : nullptr);
+    if (TEditForm *note = active) {
         for (QMenu *m : note->mainMenu())
             menuBar()->addMenu(m);
     } else {
@@ -134,6 +151,17 @@ TEditForm *TFrameForm::New1Click()
     connect(note->New1, &QAction::triggered, this, guard(note, [this] { New1Click(); }));
     connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
     connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
+    addFindItems(*note, *FindDialog1);
+    addRecentMenu(note->File1, note->Open1, [this](const QString &path) { openNote(path); }, note);
+    // A save that went through leaves the note unchanged under its file's name.
+    for (QAction *save : {note->Save1, note->Saveas1})
+        connect(save, &QAction::triggered, this, guard(note, [note] {
+                    if (!note->Editor->document()->isModified()
+                        && note->fileName() != TEditForm::untitledName())
+                        recentfiles::add(note->fileName());
+                }));
+    AutoKeep1->watch(note);
+    new FileDrop(note->Editor->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     ClientArea->addSubWindow(note);
     connect(
         note, &QObject::destroyed, this, [this] { mergeMenus(); }, Qt::QueuedConnection);
@@ -169,8 +197,12 @@ void TFrameForm::openFiles(const QStringList &paths)
 void TFrameForm::openNote(const QString &path)
 {
     TEditForm *note = New1Click();
-    if (!note->openFile(path))
+    if (!note->openFile(path)) {
         note->close();  // opening cancelled: the empty, unchanged note goes again
+        return;
+    }
+    StatusBar1->recount();
+    recentfiles::add(path);
 }
 
 void TFrameForm::Exit1Click()
@@ -189,6 +221,7 @@ void TFrameForm::closeEvent(QCloseEvent *event)
         }
     }
     // Every note was saved or given up: nothing kept from a session's end is wanted now.
+    AutoKeep1->stop();
     recovery::clear();
     event->accept();
 }
@@ -206,6 +239,7 @@ void TFrameForm::reopenKeptNotes()
 {
     for (const recovery::Note &kept : recovery::kept())
         New1Click()->recover(kept.fileName, kept.rtf);
+    StatusBar1->recount();
 }
 
 void TFrameForm::Tile1Click()

@@ -7,7 +7,10 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class AutoKeep;
+class NoteStatus;
 class TEditForm;
+class TFindDialog;
 
 class TFrameForm : public QMainWindow {
     Q_OBJECT
@@ -51,6 +54,9 @@ private:
     void About1Click();
 
     QMdiArea *ClientArea;
+    TFindDialog *FindDialog1;  // Find and Replace, for the active note
+    AutoKeep *AutoKeep1;  // the changed notes kept a moment after typing pauses
+    NoteStatus *StatusBar1;  // the active note's words and characters
     QString openFolder_;  // OpenFileDialog opens where it was last used
     QString openName_;
 };

@@ -1,0 +1,94 @@
+#include "notes/ui/notezoom.h"
+
+#include "notes/ui/editform.h"
+#include "platform/ui/guard.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMenu>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+namespace {
+constexpr int kSteps[] = {25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+}
+
+NoteZoom::NoteZoom(TEditForm &note)
+    : QObject(&note), editor_(note.Editor), viewport_(note.Editor->viewport())
+{
+    setObjectName(QStringLiteral("NoteZoom"));
+    QMenu *menu = note.Character1;
+    menu->addSeparator();
+    QAction *in = menu->addAction(TEditForm::tr("Zoom &in"));
+    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction *out = menu->addAction(TEditForm::tr("Zoom &out"));
+    out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction *normal = menu->addAction(TEditForm::tr("&Normal size"));
+    normal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(in, &QAction::triggered, this, guard(&note, [this] { zoomIn(); }));
+    connect(out, &QAction::triggered, this, guard(&note, [this] { zoomOut(); }));
+    connect(normal, &QAction::triggered, this, guard(&note, [this] { setPercent(100); }));
+    // The editor's own Ctrl+wheel would enlarge the note's base font, a change to the note.
+    viewport_->installEventFilter(this);
+}
+
+void NoteZoom::setPercent(int percent)
+{
+    percent_ = std::clamp(percent, kSteps[0], kSteps[std::size(kSteps) - 1]);
+    apply();
+}
+
+void NoteZoom::zoomIn()
+{
+    for (int step : kSteps)
+        if (step > percent_)
+            return setPercent(step);
+}
+
+void NoteZoom::zoomOut()
+{
+    for (auto it = std::rbegin(kSteps); it != std::rend(kSteps); ++it)
+        if (*it < percent_)
+            return setPercent(*it);
+}
+
+void NoteZoom::apply()
+{
+    QAbstractTextDocumentLayout *layout = editor_->document()->documentLayout();
+    if (percent_ == 100) {
+        if (layout->paintDevice())
+            layout->setPaintDevice(nullptr);
+        device_ = QImage();
+    } else {
+        const int dpi = editor_->logicalDpiY() * percent_ / 100;
+        device_ = QImage(1, 1, QImage::Format_RGB32);
+        device_.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device_.setDotsPerMeterY(qRound(dpi / 0.0254));
+        layout->setPaintDevice(&device_);
+    }
+    // Laid out again for the new resolution; the text and its flags stay untouched.
+    QTextDocument *doc = editor_->document();
+    doc->markContentsDirty(0, doc->characterCount());
+    editor_->viewport()->update();
+}
+
+bool NoteZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport_) {
+        if (event->type() == QEvent::Wheel) {
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            if (wheel->modifiers() & Qt::ControlModifier) {
+                const int delta = wheel->angleDelta().y();
+                if (delta > 0)
+                    zoomIn();
+                else if (delta < 0)
+                    zoomOut();
+                return true;
+            }
+        } else if (event->type() == QEvent::Paint && percent_ != 100
+                   && editor_->document()->documentLayout()->paintDevice() != &device_) {
+            apply();  // a file opened since gave the editor a new document
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

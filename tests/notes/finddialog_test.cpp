@@ -1,0 +1,140 @@
+// The Find and Replace window over the frame's notes: finding onward and back, replacing
+// one hit after another and all at once, and the hit list across the open notes.
+#include "notes/ui/editform.h"
+#include "notes/ui/finddialog.h"
+#include "notes/ui/frameform.h"
+#include "platform/ui/guard.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/windowchecks.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FindDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setApplicationTitle(QStringLiteral("Jotterly"));
+        frame.show();
+        first = noteWith(u"Apples and pears.\nMore apples, pineapples."_qs);
+        second = noteWith(u"No fruit here.\nApple pie."_qs);
+        finder = frame.findChild<TFindDialog *>();
+    }
+    void TearDown() override
+    {
+        for (TEditForm *n : frame.notes())
+            n->Editor->document()->setModified(false);
+    }
+    TEditForm *noteWith(const QString &text)
+    {
+        TEditForm *n = frame.New1Click();
+        n->Editor->setPlainText(text);
+        return n;
+    }
+    QAction *item(TEditForm *n, const char *name)
+    {
+        return n->Edit1->findChild<QAction *>(QLatin1String(name));
+    }
+    QString selected(TEditForm *n) { return n->Editor->textCursor().selectedText(); }
+    int at(TEditForm *n) { return n->Editor->textCursor().selectionStart(); }
+
+    ScriptedDialogs dlg;
+    TFrameForm frame;
+    TEditForm *first = nullptr, *second = nullptr;
+    TFindDialog *finder = nullptr;
+};
+
+TEST_F(FindDialogTest, FindsInTheActiveNoteOnwardAndBack)
+{
+    ASSERT_NE(finder, nullptr);
+    frame.clientArea()->setActiveSubWindow(first);
+    item(first, "Find1")->trigger();
+    EXPECT_TRUE(finder->isVisible());
+    EXPECT_EQ(finder->windowTitle(), u"Find"_qs);
+    EXPECT_FALSE(finder->ReplaceEdit->isVisible());
+    finder->FindEdit->setText(u"apple"_qs);
+    finder->FindNextButton->click();
+    EXPECT_EQ(at(first), 0);
+    item(first, "Findnext1")->trigger();  // F3
+    EXPECT_EQ(at(first), 23);
+    finder->WholeWordCheck->setChecked(true);
+    item(first, "Findnext1")->trigger();  // no whole word "apple": the hit shown stays
+    EXPECT_EQ(at(first), 23);
+    EXPECT_TRUE(finder->Result->text().contains(u"apple"_qs));
+    finder->WholeWordCheck->setChecked(false);
+    finder->MatchCaseCheck->setChecked(true);
+    finder->FindEdit->setText(u"Apple"_qs);
+    finder->FindNextButton->click();
+    EXPECT_EQ(selected(first), u"Apple"_qs);
+    EXPECT_EQ(at(first), 0);
+    finder->MatchCaseCheck->setChecked(false);
+    item(first, "Findprevious1")->trigger();  // Shift+F3: back round the start
+    EXPECT_EQ(at(first), 35);
+    EXPECT_EQ(second->Editor->textCursor().hasSelection(), false);
+
+    finder->FindEdit->setText(u"banana"_qs);
+    finder->FindNextButton->click();
+    EXPECT_TRUE(finder->Result->text().contains(u"banana"_qs));
+    EXPECT_TRUE(unnamedControls(finder).isEmpty()) << unnamedControls(finder).join(u", "_qs).toStdString();
+}
+
+TEST_F(FindDialogTest, ReplaceFindsFirstThenReplacesEachHitAndReplaceAllUndoesAsOne)
+{
+    frame.clientArea()->setActiveSubWindow(first);
+    item(first, "Replace1")->trigger();  // Ctrl+H
+    EXPECT_EQ(finder->windowTitle(), u"Replace"_qs);
+    EXPECT_TRUE(finder->ReplaceEdit->isVisible());
+    finder->FindEdit->setText(u"apples"_qs);
+    finder->ReplaceEdit->setText(u"plums"_qs);
+    finder->WholeWordCheck->setChecked(true);
+    finder->ReplaceButton->click();  // finds the first
+    EXPECT_EQ(first->Editor->toPlainText(), u"Apples and pears.\nMore apples, pineapples."_qs);
+    EXPECT_EQ(at(first), 0);
+    finder->ReplaceButton->click();  // replaces it, shows the next
+    EXPECT_EQ(first->Editor->toPlainText(), u"plums and pears.\nMore apples, pineapples."_qs);
+    EXPECT_EQ(selected(first), u"apples"_qs);
+
+    first->Editor->undo();
+    finder->ReplaceAllButton->click();
+    EXPECT_EQ(first->Editor->toPlainText(), u"plums and pears.\nMore plums, pineapples."_qs);
+    EXPECT_TRUE(finder->Result->text().contains(u"2"_qs)) << finder->Result->text().toStdString();
+    EXPECT_EQ(second->Editor->toPlainText(), u"No fruit here.\nApple pie."_qs);
+    first->Editor->undo();
+    EXPECT_EQ(first->Editor->toPlainText(), u"Apples and pears.\nMore apples, pineapples."_qs);
+}
+
+TEST_F(FindDialogTest, FindInAllNotesListsHitsAndGoesToTheOneChosen)
+{
+    frame.clientArea()->setActiveSubWindow(first);
+    finder->FindEdit->setText(u"apple"_qs);
+    item(first, "Findall1")->trigger();
+    ASSERT_TRUE(finder->HitList->isVisible());
+    QStringList lines;
+    for (int i = 0; i < finder->HitList->count(); ++i)
+        lines << finder->HitList->item(i)->text();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u"\n"_qs).toStdString();
+    EXPECT_TRUE(lines.constLast().contains(u"line 2"_qs));
+    EXPECT_TRUE(lines.constLast().contains(u"Apple pie."_qs));
+
+    QListWidgetItem *pie = finder->HitList->item(3);
+    Q_EMIT finder->HitList->itemActivated(pie);
+    EXPECT_EQ(frame.clientArea()->currentSubWindow(), second);
+    EXPECT_EQ(selected(second), u"Apple"_qs);
+
+    // A note closed since the list was made is not gone to.
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Q_EMIT finder->HitList->itemActivated(finder->HitList->item(3));
+    EXPECT_FALSE(finder->Result->text().isEmpty());
+    EXPECT_EQ(frame.notes(), QList<TEditForm *>{first});
+}
+}  // namespace
