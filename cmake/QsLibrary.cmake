@@ -59,7 +59,7 @@ endfunction()
 # per library they test, so that a change to a library relinks only its own tests and the
 # programs.
 function(qs_test name)
-  cmake_parse_arguments(ARG "CORE;GUI" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE;GUI;BY_SCRIPT" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
@@ -75,6 +75,10 @@ function(qs_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} qs_testsupport)
     target_precompile_headers(${name} REUSE_FROM qs_testsupport)
+  endif()
+  # BY_SCRIPT: a program that needs a peer its script starts first is run by that script only.
+  if(ARG_BY_SCRIPT)
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
