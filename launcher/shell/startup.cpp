@@ -99,10 +99,15 @@ void createWindowSet()
                          });
     });
     guarded([&] {
-        w.Form2.set(new TForm2([] {
+        auto *editor = new TForm2([] {
             if (TMainForm *screen = windowSet().MainForm.form())
                 screen->ShowMenu();
-        }));
+        });
+        w.Form2.set(editor);
+        QObject::connect(editor, &TForm2::closed, [] {
+            if (TMainForm *screen = windowSet().MainForm.form())
+                screen->takeBackFocus(editstate::editedGadgetNumber());
+        });
     });
     guarded([&] { w.MainFormer.set(new TMainFormer); });
     guarded([&] { w.Alarm1.set(new TAlarm1(w.Form1.form()->alarmTimer())); });

@@ -333,6 +333,7 @@ void TForm2::closeEvent(QCloseEvent *e)
 {
     guarded([this] { FormClose(); }, this);
     e->accept();  // hidden, never destroyed
+    Q_EMIT closed();
 }
 
 void TForm2::setMainScreenEnabled(bool enabled)

@@ -31,6 +31,10 @@ public:
     static constexpr int kClientWidth = 602;
     static constexpr int kClientHeight = 259;
 
+Q_SIGNALS:
+    // The editor has closed and the main screen is enabled again.
+    void closed();
+
 protected:
     void createControls() override;
     void showEvent(QShowEvent *e) override;

@@ -217,6 +217,12 @@ void TMainForm::FormShow()
     gadgets_[0]->setFocus(Qt::OtherFocusReason);
 }
 
+void TMainForm::takeBackFocus(int n)
+{
+    if (n >= 1 && n <= MenuTable::kGadgets)
+        gadgets_[n - 1]->setFocus(Qt::OtherFocusReason);
+}
+
 // The gadget keyboard N lands on from gadget n, or n itself at the edge of the menu.
 int TMainForm::neighbour(int n, int key)
 {

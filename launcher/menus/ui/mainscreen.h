@@ -18,6 +18,8 @@ public:
     // A gadget found by type to find: its own menu comes on show, then it acts as a
     // plain click on it would.
     void activateFound(const QString &menu, int n);
+    // Back from the gadget editor, the keyboard rests on the gadget that was edited.
+    void takeBackFocus(int n);
 
     TColorSpeedButton *gadget(int n) const { return gadgets_[n - 1]; }
     QLabel *titlePanel(int column) const { return titles_[column - 1]; }

@@ -439,8 +439,11 @@ TEST_F(Editor, ABadNumberStopsTheOpeningButTheEditorStaysUsable)
     EXPECT_EQ(boxes.messages(), QStringList{QStringLiteral("'abc' is not a valid integer value.")});
     EXPECT_TRUE(edit(1)->text().isEmpty());
     EXPECT_TRUE(editor.isVisible());
+    int closed = 0;
+    QObject::connect(&editor, &TForm2::closed, [&] { ++closed; });
     editor.close();
     EXPECT_TRUE(mainScreen.isEnabled());
+    EXPECT_EQ(closed, 1);  // the main screen takes the keyboard back to the edited gadget
 }
 
 TEST_F(Editor, AFailedSaveReportsItAndKeepsTheEditorOpen)

@@ -181,6 +181,19 @@ TEST_F(MainScreen, KeyHeldWhileClickingHandsTheGadgetToTheEditor)
     EXPECT_EQ(editstate::editKeyFlag(), 0);
 }
 
+TEST_F(MainScreen, BackFromTheEditorTheKeyboardRestsOnTheEditedGadget)
+{
+    auto screen = startWith(MenuFixture());
+    screen->show();
+    ASSERT_EQ(screen->focusWidget(), screen->gadget(1));
+    screen->setEnabled(false);  // as while the editor is shown
+    screen->setEnabled(true);
+    screen->takeBackFocus(20);
+    EXPECT_EQ(screen->focusWidget(), screen->gadget(20));
+    screen->takeBackFocus(0);  // no gadget was edited: the keyboard stays where it is
+    EXPECT_EQ(screen->focusWidget(), screen->gadget(20));
+}
+
 TEST_F(MainScreen, AGadgetKeyHeldWhileClickingEditsAndDoesNotActWhenLetGo)
 {
     // Gadget 1 starts a program; the focus rests on it, where Space or Enter would start it.
