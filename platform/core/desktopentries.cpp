@@ -2,8 +2,6 @@
 
 #include "platform/core/modulefolders.h"
 
-#include <QLibrary>
-#include <memory>
 
 namespace {
 // Loads the desktop module on first use; without it the desktop has no programs.
@@ -26,24 +24,8 @@ public:
     }
 
 private:
-    DesktopEntries *load()
-    {
-        if (!tried_) {
-            tried_ = true;
-            using Create = DesktopEntries *(*)();
-            for (const QString &folder : moduleFolders()) {
-                QLibrary module(folder + QStringLiteral("/qs_desktop"));
-                if (auto create =
-                        reinterpret_cast<Create>(module.resolve("qs_createDesktopEntries"))) {
-                    real_.reset(create());
-                    break;
-                }
-            }
-        }
-        return real_.get();
-    }
-    bool tried_ = false;
-    std::unique_ptr<DesktopEntries> real_;
+    DesktopEntries *load() { return module_.get(); }
+    ModuleObject<DesktopEntries> module_{QStringLiteral("qs_desktop"), "qs_createDesktopEntries"};
 };
 }  // namespace
 

@@ -3,8 +3,6 @@
 #include "platform/core/modulefolders.h"
 
 #include <QApplication>
-#include <QLibrary>
-#include <memory>
 
 namespace {
 
@@ -21,24 +19,8 @@ public:
     void beep() override { QApplication::beep(); }
 
 private:
-    SoundOutput *load()
-    {
-        if (!tried_) {
-            tried_ = true;
-            using Create = SoundOutput *(*)();
-            for (const QString &folder : moduleFolders()) {
-                QLibrary module(folder + QStringLiteral("/qs_sound"));
-                if (auto create = reinterpret_cast<Create>(
-                        module.resolve("qs_createSoundOutput"))) {
-                    real_.reset(create());
-                    break;
-                }
-            }
-        }
-        return real_.get();
-    }
-    bool tried_ = false;
-    std::unique_ptr<SoundOutput> real_;
+    SoundOutput *load() { return module_.get(); }
+    ModuleObject<SoundOutput> module_{QStringLiteral("qs_sound"), "qs_createSoundOutput"};
 };
 
 }  // namespace
