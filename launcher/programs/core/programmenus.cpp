@@ -126,6 +126,27 @@ QList<OldPage> readOldPages(const Places &places)
     return pages;
 }
 
+// The record of a page as written: what was made for a gadget or column title the user
+// changed stays in it, so that a later refill still reads that gadget as the user's.
+MenuTable madeRecord(const MenuTable &page, const MenuTable &made, const PageFrame &frame)
+{
+    QList<QByteArray> lines;
+    for (int k = 1; k <= MenuTable::kLines; ++k)
+        lines << page.rawLine(k);
+    for (int n = 1; n <= MenuTable::kGadgets; ++n)
+        if (frame.kept[n - 1])
+            for (int f = MenuTable::StartMode; f <= MenuTable::GraphicPosition; ++f) {
+                const int k = MenuTable::lineOf(n, MenuTable::Field(f));
+                lines[k - 1] = made.rawLine(k);
+            }
+    for (int c = 0; c < 4; ++c)
+        if (frame.titleKept[c])
+            lines[MenuTable::kFirstTitleLine + c - 1] = made.rawLine(MenuTable::kFirstTitleLine + c);
+    MenuTable record;
+    record.setRawLines(lines);
+    return record;
+}
+
 // The entries that a kept gadget already starts.
 QSet<QString> keptEntries(const QList<OldPage> &pages)
 {
@@ -334,7 +355,11 @@ Outcome fill(const QString &programFolder, const QList<DesktopProgram> &programs
             setGadget(page, n, g);
         }
         writeMenu(path, page);
-        writeMenu(places.madeCopy(names[i]), page);
+        // A page with no record stays wholly the user's.
+        if (!hasOld)
+            writeMenu(places.madeCopy(names[i]), page);
+        else if (old[i].made)
+            writeMenu(places.madeCopy(names[i]), madeRecord(page, *old[i].made, frame));
     }
     outcome.pages = int(plans.size());
     saveFileWhole(places.pageList(), names.join(QLatin1Char('\n')).toUtf8() + '\n');

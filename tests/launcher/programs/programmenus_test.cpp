@@ -211,6 +211,12 @@ TEST_F(ProgramMenus, RefillKeepsEditsAddsNewProgramsAndWritesNoForeignMenu)
     EXPECT_EQ(QFileInfo(field(again, 56, MenuTable::FilesPath)).fileName(),
               QStringLiteral("Programs3.ini"));
 
+    // A second refill still knows the edits as the user's.
+    fill(now);
+    const MenuTable third = menu(QStringLiteral("Programs.ini"));
+    EXPECT_EQ(field(third, 1, MenuTable::GadgetName), QStringLiteral("My chess"));
+    EXPECT_EQ(third.line(450), QStringLiteral("Play"));
+
     // Office went away: its start menu gadget is free again; Games and Accessories are there.
     const MenuTable start = menu(QStringLiteral("Main.ini"));
     QStringList captions;
