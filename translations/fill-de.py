@@ -246,6 +246,7 @@ GERMAN = {
     'Replace': 'Ersetzen',
     'Find': 'Suchen',
     '"%1" was not found.': '„%1“ wurde nicht gefunden.',
+    'Searching...': 'Suche läuft...',
     'Replaced: %1': 'Ersetzt: %1',
     '%1, line %2: %3': '%1, Zeile %2: %3',
     'Hits in all notes: %1': 'Treffer in allen Notizen: %1',

@@ -2,8 +2,9 @@
 // a shown note window, then in milliseconds: finding a word that is not there (the whole
 // note searched), listing the hits of a common word, replacing all of a rarer one; and
 // typing into the note: each key's time until the editor has taken it and painted, while
-// the status figure and the keeping of changed notes run, and the keeping itself, the
-// one pause in typing it costs.
+// the status figure and the keeping of changed notes run; the keeping: its first slice on
+// the GUI thread, the keys typed while it runs (each begins it again, as typing does), and
+// its whole time when nothing is typed.
 #include "notes/core/textsearch.h"
 #include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
@@ -72,6 +73,8 @@ int main(int argc, char **argv)
     const qint64 findAllMs = t.elapsed();
     t.restart();
     const int replaced = replaceAll(doc, QStringLiteral("rare"), QStringLiteral("seldom"), {true, true});
+    note->Editor->viewport()->repaint();  // the screen shown again belongs to the step
+    QCoreApplication::processEvents();
     const qint64 replaceAllMs = t.elapsed();
 
     // Typing at the end of the note, a key at a time, as the event loop takes keys.
@@ -89,21 +92,53 @@ int main(int argc, char **argv)
         keys.push_back(k.nsecsElapsed() / 1e6);
     }
     auto *keeper = frame.findChild<AutoKeep *>();
+    const auto keyTime = [&](Qt::Key key, const QString &text) {
+        QElapsedTimer k;
+        k.start();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(note->Editor, &press);
+        note->Editor->viewport()->repaint();
+        QCoreApplication::processEvents();
+        return k.nsecsElapsed() / 1e6;
+    };
     t.restart();
     keeper->keepNow();
-    const qint64 keepMs = t.elapsed();
+    const qint64 keepFirstMs = t.elapsed();
+    // The event loop's turns while the keeping runs untouched: the longest is the most a
+    // key typed then waits before it is taken.
+    double longestTurn = 0;
+    while (keeper->busy()) {
+        QElapsedTimer k;
+        k.start();
+        QCoreApplication::processEvents();
+        longestTurn = std::max(longestTurn, k.nsecsElapsed() / 1e6);
+    }
+    const qint64 keepWholeMs = t.elapsed();
+    // Keys typed in the middle of a keeping: each changes the note, so the keeping stops
+    // and begins again at the next pause.
+    std::vector<double> during;
+    for (int i = 0; i < 5; ++i) {
+        keeper->keepNow();
+        QCoreApplication::processEvents();
+        during.push_back(keyTime(Qt::Key_C, QStringLiteral("c")));
+    }
+    keeper->wait();
     t.restart();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-    QCoreApplication::sendEvent(note->Editor, &press);
+    keyTime(Qt::Key_B, QStringLiteral("b"));
     keeper->keepNow();
     const qint64 keepAgainMs = t.elapsed();
-
+    keeper->wait();
+    if (during.empty())
+        during.push_back(0);
     std::printf("chars %d\nfind_missing_ms %lld (%s)\nfind_all_ms %lld (%lld hits)\n"
                 "replace_all_ms %lld (%d replaced)\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
-                "keep_ms %lld\nkeep_after_one_key_ms %lld\n",
+                "keep_first_slice_ms %lld\nkeep_longest_turn_ms %.2f\nkeep_whole_ms %lld\n"
+                "keys_during_keep %zu median_ms %.2f max_ms %.2f\nkeep_after_one_key_first_slice_ms %lld\n",
                 doc.characterCount(), findMissingMs, missing ? "not found" : "found?",
                 findAllMs, static_cast<long long>(listed), replaceAllMs, replaced,
-                median(keys), *std::max_element(keys.begin(), keys.end()), keepMs, keepAgainMs);
+                median(keys), *std::max_element(keys.begin(), keys.end()), keepFirstMs, longestTurn, keepWholeMs,
+                during.size(), median(during), *std::max_element(during.begin(), during.end()),
+                keepAgainMs);
     for (TEditForm *n : frame.notes())
         n->Editor->document()->setModified(false);
     return 0;

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -84,9 +85,14 @@ public:
         fontIndex(base_.family());  // the default font is \f0
     }
     QByteArray write();
+    // Writes the top-level paragraphs and tables from where the last call stopped until
+    // the deadline; true once all are written. finish() then gives the whole file.
+    bool writeSome(const QDeadlineTimer &until);
+    QByteArray finish();
 
 private:
     void frame(const QTextFrame *f, bool inTable);
+    void part(const QTextFrame::iterator &it, bool inTable);
     void table(const QTextTable *t);
     void cellLook(const QTextTableCellFormat &f);
     void block(const QTextBlock &b, bool inTable);
@@ -115,12 +121,33 @@ private:
     QString link_;      // the hyperlink whose field is open
     int footnote_ = 0;  // the footnote whose group is open
     bool firstBlock_ = true;
+    bool begun_ = false;
+    QTextFrame::iterator next_;  // the root frame's next part to write
 };
 
 QByteArray RtfWriter::write()
 {
-    body_.reserve(doc_.characterCount() * 11 / 10 + 256);
-    frame(doc_.rootFrame(), false);
+    writeSome(QDeadlineTimer(QDeadlineTimer::Forever));
+    return finish();
+}
+
+bool RtfWriter::writeSome(const QDeadlineTimer &until)
+{
+    if (!std::exchange(begun_, true)) {
+        body_.reserve(doc_.characterCount() * 11 / 10 + 256);
+        next_ = doc_.rootFrame()->begin();
+    }
+    while (!next_.atEnd()) {
+        part(next_, false);
+        ++next_;
+        if (until.hasExpired())
+            break;
+    }
+    return next_.atEnd();
+}
+
+QByteArray RtfWriter::finish()
+{
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
     for (int i = 0; i < fonts_.size(); ++i) {
         out += "{\\f" + num(i) + "\\fnil\\fcharset0 ";
@@ -139,16 +166,20 @@ QByteArray RtfWriter::write()
 
 void RtfWriter::frame(const QTextFrame *f, bool inTable)
 {
-    for (auto it = f->begin(); !it.atEnd(); ++it) {
-        if (const QTextFrame *child = it.currentFrame()) {
-            const auto *t = qobject_cast<const QTextTable *>(child);
-            if (t && !inTable)
-                table(t);
-            else
-                frame(child, inTable);  // a table in a cell: its cells as paragraphs there
-        } else {
-            block(it.currentBlock(), inTable);
-        }
+    for (auto it = f->begin(); !it.atEnd(); ++it)
+        part(it, inTable);
+}
+
+void RtfWriter::part(const QTextFrame::iterator &it, bool inTable)
+{
+    if (const QTextFrame *child = it.currentFrame()) {
+        const auto *t = qobject_cast<const QTextTable *>(child);
+        if (t && !inTable)
+            table(t);
+        else
+            frame(child, inTable);  // a table in a cell: its cells as paragraphs there
+    } else {
+        block(it.currentBlock(), inTable);
     }
 }
 
@@ -637,4 +668,23 @@ void RtfWriter::escape(QStringView text, QByteArray &out) const
 QByteArray writeRtf(const QTextDocument &doc)
 {
     return RtfWriter(doc).write();
+}
+
+struct RtfSteps::State {
+    explicit State(const QTextDocument &doc) : writer(doc) {}
+    RtfWriter writer;
+};
+
+RtfSteps::RtfSteps(const QTextDocument &doc) : state_(std::make_unique<State>(doc)) {}
+
+RtfSteps::~RtfSteps() = default;
+
+bool RtfSteps::step(std::chrono::milliseconds budget)
+{
+    return state_->writer.writeSome(QDeadlineTimer(budget));
+}
+
+QByteArray RtfSteps::result()
+{
+    return state_->writer.finish();
 }

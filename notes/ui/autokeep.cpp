@@ -2,6 +2,7 @@
 
 #include "notes/core/recovery.h"
 #include "notes/core/rtfwriter.h"
+#include "notes/ui/background.h"
 #include "notes/ui/editform.h"
 #include "platform/core/apperror.h"
 #include "platform/ui/guard.h"
@@ -12,6 +13,8 @@
 namespace {
 constexpr int kPauseMs = 2000;
 constexpr int kPollMs = 1000;
+// Making RTF holds the GUI thread for about this long at a time.
+constexpr std::chrono::milliseconds kSlice{8};
 
 QList<const QTextDocument *> changedDocs(const QList<TEditForm *> &notes)
 {
@@ -19,6 +22,21 @@ QList<const QTextDocument *> changedDocs(const QList<TEditForm *> &notes)
     for (TEditForm *note : notes)
         if (note->Editor->document()->isModified())
             out << note->Editor->document();
+    return out;
+}
+
+// The pool thread's part: the folder replaced by the notes.
+AutoKeep::Outcome write(const QList<AutoKeep::Job> &jobs)
+{
+    AutoKeep::Outcome out{jobs, {}};
+    QList<recovery::Note> notes;
+    for (const AutoKeep::Job &job : jobs)
+        notes.append({job.fileName, job.rtf});
+    try {
+        recovery::keep(notes);
+    } catch (const AppError &e) {
+        out.error = e.message();
+    }
     return out;
 }
 }  // namespace
@@ -33,6 +51,15 @@ AutoKeep::AutoKeep(std::function<QList<TEditForm *>()> notes, QWidget *parent)
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &AutoKeep::check);
     poll_.start();
+    slice_.setSingleShot(true);
+    slice_.setInterval(0);
+    connect(&slice_, &QTimer::timeout, this, [this] { makeSome(kSlice); });
+    connect(&writing_, &QFutureWatcher<Outcome>::finished, this, &AutoKeep::written);
+}
+
+AutoKeep::~AutoKeep()
+{
+    writing_.waitForFinished();
 }
 
 int AutoKeep::pauseMs()
@@ -50,11 +77,23 @@ void AutoKeep::stop()
     stopped_ = true;
     pause_.stop();
     poll_.stop();
+    slice_.stop();
+    making_.clear();
+    steps_.reset();
+    writing_.waitForFinished();
+}
+
+void AutoKeep::wait()
+{
+    if (!making_.isEmpty())
+        makeSome(std::chrono::hours(1));
+    writing_.waitForFinished();
+    written();
 }
 
 void AutoKeep::check()
 {
-    if (!pause_.isActive() && changedDocs(notes_()) != keptDocs_)
+    if (!pause_.isActive() && !busy() && changedDocs(notes_()) != keptDocs_)
         keepNow();
 }
 
@@ -63,33 +102,72 @@ void AutoKeep::keepNow()
     if (stopped_)
         return;
     pause_.stop();
-    QList<recovery::Note> kept;
-    QList<const QTextDocument *> docs;
-    QHash<const QTextDocument *, Kept> cache;
-    for (TEditForm *note : notes_()) {
-        const QTextDocument *doc = note->Editor->document();
-        if (!doc->isModified())
-            continue;
-        Kept k = cache_.value(doc);
-        if (k.revision != doc->revision())
-            k = {doc->revision(), writeRtf(*doc)};
-        kept.append({note->fileName(), k.rtf});
-        docs << doc;
-        cache.insert(doc, k);
-    }
-    cache_ = std::move(cache);
-    if (docs.isEmpty() && keptDocs_.isEmpty() && !failing_)
-        return;  // nothing of ours is in the folder: what an earlier run kept stays
-    // A folder that cannot be written is reported once, not at every pause, and tried
-    // again at the next one; the notes themselves are untouched.
-    try {
-        recovery::keep(kept);
-    } catch (const AppError &e) {
-        if (!failing_)
-            showErrorBox(parent_, e.message());
-        failing_ = true;
+    if (busy()) {
+        again_ = true;
         return;
     }
-    failing_ = false;
-    keptDocs_ = docs;
+    for (TEditForm *note : notes_()) {
+        QTextDocument *doc = note->Editor->document();
+        if (!doc->isModified())
+            continue;
+        Job job{note->fileName(), doc, doc->revision(), {}};
+        const Kept k = cache_.value(doc);
+        if (k.revision == doc->revision())
+            job.rtf = k.rtf;
+        making_.append(std::move(job));
+    }
+    if (making_.isEmpty() && keptDocs_.isEmpty() && !failing_)
+        return;  // nothing of ours is in the folder: what an earlier run kept stays
+    makeSome(kSlice);  // a short note is done at once
+}
+
+void AutoKeep::makeSome(std::chrono::milliseconds budget)
+{
+    for (Job &job : making_) {
+        if (!job.rtf.isNull())
+            continue;
+        if (!job.doc || job.doc->revision() != job.revision) {
+            // Changed or gone since: typing goes on, and the next pause begins again.
+            making_.clear();
+            steps_.reset();
+            again_ = false;
+            return;
+        }
+        if (!steps_)
+            steps_ = std::make_unique<RtfSteps>(*job.doc);
+        if (!steps_->step(budget)) {
+            slice_.start();
+            return;
+        }
+        job.rtf = steps_->result();
+        steps_.reset();
+    }
+    unread_ = true;
+    writing_.setFuture(inBackground([jobs = std::exchange(making_, {})] { return write(jobs); }));
+}
+
+void AutoKeep::written()
+{
+    if (!std::exchange(unread_, false))
+        return;  // taken already, by wait() or by the signal
+    const Outcome out = writing_.future().result();
+    QHash<const QTextDocument *, Kept> cache;
+    QList<const QTextDocument *> docs;
+    for (const Job &job : out.jobs) {
+        cache.insert(job.doc, {job.revision, job.rtf});
+        docs << job.doc;
+    }
+    cache_ = std::move(cache);
+    // A folder that cannot be written is reported once, not at every pause, and tried
+    // again at the next one; the notes themselves are untouched.
+    if (!out.error.isEmpty()) {
+        if (!failing_ && !stopped_)
+            showErrorBox(parent_, out.error);
+        failing_ = true;
+    } else {
+        failing_ = false;
+        keptDocs_ = docs;
+    }
+    if (std::exchange(again_, false))
+        keepNow();
 }

@@ -1,6 +1,7 @@
 #include "notes/ui/finddialog.h"
 
 #include "notes/core/textsearch.h"
+#include "notes/ui/background.h"
 #include "notes/ui/editform.h"
 #include "platform/ui/guard.h"
 
@@ -45,6 +46,8 @@ TFindDialog::TFindDialog(QWidget *parent, std::function<QList<TEditForm *>()> no
     setObjectName(QStringLiteral("FindDialog"));
     setModal(false);
     createControls();
+    connect(&watcher_, &QFutureWatcher<int>::finished, this,
+            guard(this, [this] { foundInBackground(); }));
 }
 
 void TFindDialog::createControls()
@@ -150,15 +153,68 @@ bool TFindDialog::FindClick(bool backward)
     TEditForm *note = activeNote();
     if (!note)
         return false;
-    const QTextCursor hit = findText(*note->Editor->document(), FindEdit->text(),
-                                     note->Editor->textCursor(), options(), backward);
-    if (hit.isNull()) {
-        Result->setText(tr("\"%1\" was not found.").arg(FindEdit->text()));
+    search_ = {};  // a search still under way is dropped
+    if (note->Editor->document()->characterCount() >= kBackgroundChars) {
+        searchInBackground(note, backward);
         return false;
     }
+    const QTextCursor hit = findText(*note->Editor->document(), FindEdit->text(),
+                                     note->Editor->textCursor(), options(), backward);
+    showHit(note, hit.isNull() ? -1 : hit.selectionStart());
+    return !hit.isNull();
+}
+
+void TFindDialog::showHit(TEditForm *note, int at)
+{
+    if (at < 0) {
+        Result->setText(tr("\"%1\" was not found.").arg(FindEdit->text()));
+        return;
+    }
     Result->clear();
+    QTextCursor hit(note->Editor->document());
+    hit.setPosition(at);
+    hit.setPosition(at + int(FindEdit->text().size()), QTextCursor::KeepAnchor);
     select(note, hit);
-    return true;
+}
+
+void TFindDialog::searchInBackground(TEditForm *note, bool backward)
+{
+    const QTextCursor from = note->Editor->textCursor();
+    search_ = {note, note->Editor->document()->revision(), backward,
+               backward ? from.selectionStart() : from.selectionEnd(), FindEdit->text()};
+    Result->setText(tr("Searching..."));
+    // The copy is the one pass the GUI thread makes over the note.
+    watcher_.setFuture(inBackground([plain = note->Editor->document()->toPlainText(),
+                                     s = search_, o = options()] {
+        return findInPlain(plain, s.text, s.from, o, s.backward);
+    }));
+}
+
+void TFindDialog::foundInBackground()
+{
+    const QFuture<int> done = watcher_.future();
+    if (!done.isValid() || done.resultCount() == 0)
+        return;
+    const int at = done.result();
+    TEditForm *note = search_.note;
+    if (!note)
+        return;  // dropped
+    if (!notes_().contains(note) || search_.text != FindEdit->text()) {
+        Result->clear();
+        return;
+    }
+    if (note->Editor->document()->revision() != search_.revision) {
+        searchInBackground(note, search_.backward);  // the note changed while searched
+        return;
+    }
+    search_ = {};
+    showHit(note, at);
+}
+
+void TFindDialog::hideEvent(QHideEvent *event)
+{
+    search_ = {};  // closing the window drops the search under way
+    QDialog::hideEvent(event);
 }
 
 void TFindDialog::ReplaceClick()

@@ -2,7 +2,14 @@
 // The frame's Find and Replace window: finds the next or previous hit in the active
 // note, replaces one hit or all of them, and lists the hits across all the open notes,
 // going to the one chosen. It stays open beside the notes while they are edited.
+//
+// In a long note the next hit is looked for on a worker thread, in a copy of the note's
+// text, while the window and the notes go on answering; the search shows "Searching...",
+// and closing the window or starting another search drops it. A note changed meanwhile
+// is searched again.
 #include <QDialog>
+#include <QFutureWatcher>
+#include <QPointer>
 #include <functional>
 
 class QCheckBox;
@@ -36,6 +43,14 @@ public:
     QListWidget *HitList;
     QLabel *Result;  // "not found", how many were replaced or found
 
+    // Whether a search on the worker thread is under way.
+    bool searching() const { return watcher_.isRunning(); }
+    // Notes from this many characters on are searched on the worker thread.
+    static constexpr int kBackgroundChars = 256 * 1024;
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void createControls();
     SearchOptions options() const;
@@ -44,8 +59,20 @@ private:
     void ReplaceClick();
     void ReplaceAllClick();
     void HitListActivated(QListWidgetItem *item);
+    void searchInBackground(TEditForm *note, bool backward);
+    void foundInBackground();
+    void showHit(TEditForm *note, int at);
 
     std::function<QList<TEditForm *>()> notes_;
+    // The search under way: the note, its revision and what was asked.
+    struct Search {
+        QPointer<TEditForm> note;
+        int revision = 0;
+        bool backward = false;
+        int from = 0;
+        QString text;
+    } search_;
+    QFutureWatcher<int> watcher_;
     QLabel *ReplaceLabel;
 };
 

@@ -228,6 +228,7 @@ void TFrameForm::closeEvent(QCloseEvent *event)
 
 void TFrameForm::keepChangedNotes()
 {
+    AutoKeep1->wait();  // never two writings of the folder at once
     QList<recovery::Note> changed;
     for (TEditForm *note : notes())
         if (note->Editor->document()->isModified())

@@ -77,7 +77,32 @@ TEST_F(AutoKeepTest, AnEarlierRunsNotesStayWhileNothingChanged)
     auto *keeper = frame->findChild<AutoKeep *>();
     ASSERT_NE(keeper, nullptr);
     keeper->keepNow();
+    keeper->wait();
     EXPECT_EQ(recovery::kept().size(), 1);
     note->close();
+}
+
+TEST_F(AutoKeepTest, TypingDuringTheKeepingIsKeptByTheNextOne)
+{
+    auto *keeper = frame->findChild<AutoKeep *>();
+    ASSERT_NE(keeper, nullptr);
+    TEditForm *note = frame->New1Click();
+    // Long enough that its RTF is still being made while the typing goes on.
+    note->Editor->setPlainText(QString(u"long note text\n"_qs).repeated(40000));
+    keeper->keepNow();
+    QTest::keyClicks(note->Editor, u"typed meanwhile"_qs);
+    keeper->keepNow();
+    keeper->wait();
+    ASSERT_TRUE(keptHas(u"typed meanwhile"_qs));
+    EXPECT_EQ(recovery::kept().size(), 1);
+
+    // A note given up while its copy is written: the folder ends up empty.
+    QTest::keyClicks(note->Editor, u"!"_qs);
+    keeper->keepNow();
+    dlg.answer(BoxButton::No);
+    EXPECT_TRUE(note->close());
+    keeper->wait();
+    EXPECT_TRUE(QTest::qWaitFor([] { return recovery::kept().isEmpty(); }, 4000))
+        << keptTexts().join(u"\n"_qs).toStdString();
 }
 }  // namespace

@@ -152,6 +152,30 @@ TEST_F(EditFormTest, AYellowHighlightShowsOnTheYellowNoteAndKeepsItsColour)
     EXPECT_GE(std::abs(drawn.lightness() - page.lightness()) + std::abs(drawn.hue() - page.hue()),
               30);
     EXPECT_EQ(docMarkup(*note->Editor->document()), u"{bg#ffff00:marked}"_qs);
+
+    // Edits elsewhere keep the mark; each edit is looked at where it happened.
+    QTextCursor end(note->Editor->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u" plain\nmore lines\n"_qs, QTextCharFormat());
+    end.insertText(u"second"_qs, yellow);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(note->Editor->extraSelections().size(), 2);
+    EXPECT_EQ(note->Editor->extraSelections()[0].cursor.selectedText(), u"marked"_qs);
+    EXPECT_EQ(note->Editor->extraSelections()[1].cursor.selectedText(), u"second"_qs);
+    QTextCursor first(note->Editor->document());
+    first.setPosition(6, QTextCursor::KeepAnchor);
+    first.removeSelectedText();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(note->Editor->extraSelections().size(), 1);
+    EXPECT_EQ(note->Editor->extraSelections()[0].cursor.selectedText(), u"second"_qs);
+
+    // A note given a document of its own (opened, recovered) is looked at as it shows.
+    TEditForm *kept = frame.New1Click();
+    kept->recover(u"kept.rtf"_qs, QByteArray("{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}"
+                                             "plain {\\highlight1 kept mark}}"));
+    kept->Editor->viewport()->repaint();
+    ASSERT_EQ(kept->Editor->extraSelections().size(), 1);
+    EXPECT_EQ(kept->Editor->extraSelections()[0].cursor.selectedText(), u"kept mark"_qs);
 }
 
 TEST_F(EditFormTest, FailedSaveKeepsTheNoteChangedAndOpen)

@@ -4,6 +4,7 @@
 #include "notes/ui/finddialog.h"
 #include "notes/ui/frameform.h"
 #include "platform/ui/guard.h"
+#include "tests/support/qtest.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/windowchecks.h"
 
@@ -138,3 +139,37 @@ TEST_F(FindDialogTest, FindInAllNotesListsHitsAndGoesToTheOneChosen)
     EXPECT_EQ(frame.notes(), QList<TEditForm *>{first});
 }
 }  // namespace
+
+TEST_F(FindDialogTest, ALongNoteIsSearchedAsideAndAgainWhenItChangesMeanwhile)
+{
+    // Filler without the word, the word near the end: the search takes a while.
+    const QString filler = QString(u"some filler words here\n"_qs).repeated(
+        TFindDialog::kBackgroundChars / 23 + 1);
+    first->Editor->setPlainText(filler + u"the needle\n"_qs);
+    frame.clientArea()->setActiveSubWindow(first);
+    item(first, "Find1")->trigger();
+    finder->FindEdit->setText(u"needle"_qs);
+
+    finder->FindNextButton->click();
+    EXPECT_EQ(finder->Result->text(), u"Searching..."_qs);
+    // The note changes before the answer is taken: the hit is found where it now is.
+    QTextCursor start(first->Editor->document());
+    start.insertText(u"new line\n"_qs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->searching() && selected(first) == u"needle"_qs; }, 20000))
+        << finder->Result->text().toStdString();
+    EXPECT_EQ(at(first), filler.size() + 9 + 4);
+    EXPECT_TRUE(finder->Result->text().isEmpty());
+
+    // Closing the window drops a search under way; nothing is selected after it.
+    first->Editor->moveCursor(QTextCursor::Start);
+    finder->FindNextButton->click();
+    finder->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->searching(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first->Editor->textCursor().hasSelection());
+
+    finder->FindEdit->setText(u"zebra"_qs);
+    finder->FindNextButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finder->Result->text() != u"Searching..."_qs; }, 20000));
+    EXPECT_EQ(finder->Result->text(), u"\"zebra\" was not found."_qs);
+}
