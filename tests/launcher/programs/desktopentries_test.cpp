@@ -186,6 +186,18 @@ TEST_F(FakeDesktop, IconsBecomePicturesWrittenOnceWhereTheyCanBeHad)
     EXPECT_EQ(programpicture::write(programs.value("svgonly.desktop"), pictures, 0).isEmpty(),
               !svgReader);
 
+    // A fill draws each picture once, and writes nothing before it saves its files.
+    programpicture::Pictures fill(root->file(QStringLiteral("fill")));
+    const QString green = fill.pictureFor(programs.value("plain.desktop"), 0x00FF00);
+    EXPECT_EQ(fill.pictureFor(programs.value("plain.desktop"), 0x00FF00), green);
+    EXPECT_NE(fill.pictureFor(programs.value("plain.desktop"), 0x0000FF), green);
+    EXPECT_TRUE(fill.pictureFor(programs.value("tryexec-ok.desktop"), 0).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(green));
+    const QList<WholeFile> drawn = fill.takeNewFiles();
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_EQ(drawn[0].path, green);
+    EXPECT_TRUE(fill.takeNewFiles().isEmpty());
+
     // Written once: a second ask finds the file and leaves it as it is.
     QFile::remove(root->file(QStringLiteral("own.png")));
     EXPECT_EQ(programpicture::write(programs.value("fileicon.desktop"), pictures, 0), own);
