@@ -22,6 +22,7 @@
 #include "launcher/shell/hotkey.h"
 #include "platform/core/apperror.h"
 #include "platform/core/commandline.h"
+#include "platform/core/desktopentries.h"
 #include "platform/core/globalhotkey.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/quickend.h"
 #include "platform/ui/sessionend.h"
 #include "platform/ui/translations.h"
+#include "platform/ui/x11desktopstartup.h"
 #include "platform/core/x11choice.h"
 
 #include <QApplication>
@@ -172,6 +174,9 @@ int runWindows(QApplication &app)
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
         std::unique_ptr<GlobalHotKey> hotKey;
+        // Programs started from desktop entries are announced to the desktop.
+        const std::unique_ptr<X11StartupNotice> startupNotice = X11StartupNotice::create();
+        startupNoticeSeam().set(startupNotice.get());
         windowSet().Form1.widget()->show();
         ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
         QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
@@ -181,6 +186,7 @@ int runWindows(QApplication &app)
         QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
         result = app.exec();
         endWindowSet(endedBySignal());
+        startupNoticeSeam().set(nullptr);
     }
     destroyWindowSet();
     return result;
