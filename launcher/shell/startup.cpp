@@ -23,7 +23,6 @@
 #include "platform/core/apperror.h"
 #include "platform/core/commandline.h"
 #include "platform/core/desktopentries.h"
-#include "platform/core/globalhotkey.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/justone.h"
@@ -173,7 +172,7 @@ int runWindows(QApplication &app)
     if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
-        std::unique_ptr<GlobalHotKey> hotKey;
+        std::unique_ptr<LauncherHotKey> hotKey;
         // Programs started from desktop entries are announced to the desktop.
         const std::unique_ptr<X11StartupNotice> startupNotice = X11StartupNotice::create();
         startupNoticeSeam().set(startupNotice.get());
@@ -183,10 +182,14 @@ int runWindows(QApplication &app)
         // Reading the day files waits until the box is on the screen.
         QTimer::singleShot(0, &reminders, &ReminderSchedule::start);
         // Taken once the box is up, so that start-up waits on no round trip to the server.
-        QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
+        QTimer::singleShot(0, [&hotKey] {
+            hotKey = LauncherHotKey::start(folderchoice::positionFile());
+            windowSet().Form1.form()->setHotKey(hotKey.get());
+        });
         result = app.exec();
         endWindowSet(endedBySignal());
         startupNoticeSeam().set(nullptr);
+        windowSet().Form1.form()->setHotKey(nullptr);
     }
     destroyWindowSet();
     return result;

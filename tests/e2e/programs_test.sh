@@ -141,6 +141,25 @@ pass "the hot key showed the main screen"
 click_at "$main" 785 17
 wait_gone " Quorvel Start" || fail "the close button did not leave the main screen"
 
+# The user changes the key in the box's Hot Key dialog; the new key works at once.
+click_at "$BOX" 30 35 3
+sleep 0.3
+xdotool key Down Down Down Down Return
+dialog=$(wait_window "Quorvel Start Hot Key") || fail "the hot key dialog did not open"
+xdotool key ctrl+alt+l
+sleep 1.5  # the key is recorded once no other follows for a second
+xdotool key Return
+wait_gone "Quorvel Start Hot Key" || fail "the hot key dialog did not take Ctrl+Alt+L"
+grep -q '^Key=Ctrl+Alt+L' "$HOME/.config/QuorvelStart/quorvel-prefs.ini" || fail "the new key was not stored"
+xdotool key ctrl+alt+l
+main=$(wait_window " Quorvel Start") || fail "the new hot key did not show the main screen"
+click_at "$main" 785 17
+wait_gone " Quorvel Start" || fail "the close button did not leave the main screen"
+xdotool key super+space
+sleep 1
+no_visible_window " Quorvel Start" || fail "the old hot key still showed the main screen"
+pass "the hot key changed in its dialog works at once, the old one no longer"
+
 # The user renames Zebra's gadget (as the editor saves it), then installs a program.
 zebra=$(gadget_of "$configs/Programs.ini" "$apps/zebra.desktop")
 line=$((8 * zebra - 4))
