@@ -212,6 +212,13 @@ int runLauncher(int argc, char **argv)
     if (options.answered(argc, argv))
         return 0;
     X11FirstArguments args(argc, argv);
+    // The box sits idle all day but for its clock, a few kilobytes drawn once a second.
+    // Through shared memory, each drawing first waits for the X server to have read the
+    // one before (a round trip that wakes the GUI thread and the X reader once more a
+    // second); sent in the request itself, the copy costs less than the wait. The user's
+    // own choice of the variable stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(args.argc(), args.argv());
     options.files(app);  // it takes no files; a wrong option ends here
     app.setQuitOnLastWindowClosed(false);
