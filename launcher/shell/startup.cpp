@@ -91,11 +91,23 @@ void createWindowSet()
     guarded([&] {
         auto *mainScreen = new TMainForm;
         w.MainForm.set(mainScreen);
-        auto *finder = new TypeToFind(mainScreen);
-        QObject::connect(mainScreen, &TMainForm::findTyped, finder, &TypeToFind::type);
-        QObject::connect(finder, &TypeToFind::chosen, mainScreen,
-                         [mainScreen](const QString &menu, int n) {
-                             guarded([&] { mainScreen->activateFound(menu, n); }, mainScreen);
+        // The finder is made at the first letter: its text field lays out text when it
+        // is made, which reads the whole font database while the box is still on its
+        // way to the screen.
+        QObject::connect(mainScreen, &TMainForm::findTyped, mainScreen,
+                         [mainScreen](const QString &text) {
+                             auto *finder = mainScreen->findChild<TypeToFind *>(
+                                 QString(), Qt::FindDirectChildrenOnly);
+                             if (!finder) {
+                                 finder = new TypeToFind(mainScreen);
+                                 QObject::connect(finder, &TypeToFind::chosen, mainScreen,
+                                                  [mainScreen](const QString &menu, int n) {
+                                                      guarded([&] {
+                                                          mainScreen->activateFound(menu, n);
+                                                      }, mainScreen);
+                                                  });
+                             }
+                             finder->type(text);
                          });
     });
     guarded([&] {
