@@ -18,7 +18,8 @@ xwatch, never by polling.
   exit    instructions of the context menu's Exit, from the key press to the end
 
 Usage: compare.py [BUILD_DIR] [PART...]   (a RelWithDebInfo build with -DQS_BENCH=ON)
-Environment: ROUNDS (15), IDLE_SECONDS (120), CALLGRIND_ROUNDS (3).
+Environment: ROUNDS (15), IDLE_SECONDS (120), CALLGRIND_ROUNDS (3), START_PROGRAMS
+(launcher,jotterly: the programs the start part times).
 """
 import glob
 import os
@@ -213,17 +214,20 @@ class Bench:
     # --- parts ----------------------------------------------------------------------
     def part_start(self, rounds):
         print("== start: exec to the first window, and resident memory 2 s later")
-        rows = {k: [] for k in ("floor", "launcher", "jotterly")}
+        programs = {"launcher": "QuorvelStart", "jotterly": "Jotterly"}
+        chosen = [k for k in os.environ.get("START_PROGRAMS", "launcher,jotterly").split(",")
+                  if k in programs]
+        rows = {k: [] for k in ["floor"] + chosen}
         for _ in range(rounds):
-            for key, argv, cwd in (("floor", self.floor("bench-minimal-window"), self.tools),
-                                   ("launcher", self.ours("QuorvelStart"), self.prog),
-                                   ("floor", self.floor("bench-minimal-window"), self.tools),
-                                   ("jotterly", self.ours("Jotterly"), self.prog)):
-                pid, mapped, exposed, painted = self.launch(argv, cwd)
-                time.sleep(2)
-                rows[key].append((mapped, exposed, painted, self.rss(pid)))
-                self.stop(pid)
-        for key, floor in (("launcher", rows["floor"][0::2]), ("jotterly", rows["floor"][1::2])):
+            for key in chosen:
+                for side, argv, cwd in (("floor", self.floor("bench-minimal-window"), self.tools),
+                                        (key, self.ours(programs[key]), self.prog)):
+                    pid, mapped, exposed, painted = self.launch(argv, cwd)
+                    time.sleep(2)
+                    rows[side].append((mapped, exposed, painted, self.rss(pid)))
+                    self.stop(pid)
+        for n, key in enumerate(chosen):
+            floor = rows["floor"][n::len(chosen)]
             for i, what, unit in ((0, "map", "ms"), (2, "first drawing", "ms"), (3, "memory", "KB")):
                 report(f"{key} start: {what}", [r[i] for r in rows[key]], [r[i] for r in floor],
                        unit)

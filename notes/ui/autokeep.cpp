@@ -49,8 +49,9 @@ AutoKeep::AutoKeep(std::function<QList<TEditForm *>()> notes, QWidget *parent)
     connect(&pause_, &QTimer::timeout, this, &AutoKeep::keepNow);
     // Saving, closing or giving up a note changes which notes are kept, without typing.
     poll_.setInterval(kPollMs);
+    // It runs only while there are notes, or kept ones to take away: an idle frame with
+    // no note never wakes for it.
     connect(&poll_, &QTimer::timeout, this, &AutoKeep::check);
-    poll_.start();
     slice_.setSingleShot(true);
     slice_.setInterval(0);
     connect(&slice_, &QTimer::timeout, this, [this] { makeSome(kSlice); });
@@ -70,6 +71,8 @@ int AutoKeep::pauseMs()
 void AutoKeep::watch(TEditForm *note)
 {
     connect(note->Editor, &QTextEdit::textChanged, &pause_, qOverload<>(&QTimer::start));
+    if (!stopped_ && !poll_.isActive())
+        poll_.start();
 }
 
 void AutoKeep::stop()
@@ -93,8 +96,11 @@ void AutoKeep::wait()
 
 void AutoKeep::check()
 {
-    if (!pause_.isActive() && !busy() && changedDocs(notes_()) != keptDocs_)
+    const QList<TEditForm *> notes = notes_();
+    if (!pause_.isActive() && !busy() && changedDocs(notes) != keptDocs_)
         keepNow();
+    else if (notes.isEmpty() && keptDocs_.isEmpty() && !busy())
+        poll_.stop();
 }
 
 void AutoKeep::keepNow()

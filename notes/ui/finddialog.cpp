@@ -288,7 +288,7 @@ void TFindDialog::HitListActivated(QListWidgetItem *item)
     note->Editor->setFocus();
 }
 
-void addFindItems(TEditForm &note, TFindDialog &finder)
+void addFindItems(TEditForm &note, std::function<TFindDialog &()> finder)
 {
     QMenu *menu = note.Edit1;
     menu->addSeparator();
@@ -299,18 +299,18 @@ void addFindItems(TEditForm &note, TFindDialog &finder)
         a->setShortcuts(keys);
         QObject::connect(a, &QAction::triggered, &note, guard(&note, handler));
     };
-    TFindDialog *f = &finder;
-    add("Find1", TEditForm::tr("&Find..."), {QKeySequence::Find}, [f] { f->showFind(false); });
+    const auto f = [finder] { return &finder(); };
+    add("Find1", TEditForm::tr("&Find..."), {QKeySequence::Find}, [f] { f()->showFind(false); });
     add("Findnext1", TEditForm::tr("Find &next"), {QKeySequence(Qt::Key_F3)},
-        [f] { f->findAgain(false); });
+        [f] { f()->findAgain(false); });
     add("Findprevious1", TEditForm::tr("Find pre&vious"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-        [f] { f->findAgain(true); });
+        [f] { f()->findAgain(true); });
     add("Replace1", TEditForm::tr("R&eplace..."), {QKeySequence(Qt::CTRL | Qt::Key_H)},
-        [f] { f->showFind(true); });
+        [f] { f()->showFind(true); });
     add("Findall1", TEditForm::tr("Find in all notes..."), {},
         [f] {
-            f->showFind(false);
-            if (!f->FindEdit->text().isEmpty())
-                f->FindAllClick();
+            f()->showFind(false);
+            if (!f()->FindEdit->text().isEmpty())
+                f()->FindAllClick();
         });
 }

@@ -78,4 +78,4 @@ private:
 
 // "&Find...", "Find &next", "Find pre&vious", "R&eplace..." and "Find in all notes..." at
 // the end of the note's Edit menu, carried out by the frame's find window.
-void addFindItems(TEditForm &note, TFindDialog &finder);
+void addFindItems(TEditForm &note, std::function<TFindDialog &()> finder);

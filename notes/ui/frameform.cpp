@@ -34,7 +34,6 @@ TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(ClientArea);
     StatusBar1 = new NoteStatus(this);
     statusBar()->addPermanentWidget(StatusBar1);
-    FindDialog1 = new TFindDialog(this, [this] { return notes(); });
     AutoKeep1 = new AutoKeep([this] { return notes(); }, this);
     new FileDrop(ClientArea->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     createMenus();
@@ -95,6 +94,13 @@ QList<TEditForm *> TFrameForm::notes() const
     return out;
 }
 
+TFindDialog &TFrameForm::findDialog()
+{
+    if (!FindDialog1)
+        FindDialog1 = new TFindDialog(this, [this] { return notes(); });
+    return *FindDialog1;
+}
+
 TEditForm *TFrameForm::activeNote() const
 {
     if (auto *note = qobject_cast<TEditForm *>(ClientArea->currentSubWindow()))
@@ -151,7 +157,7 @@ TEditForm *TFrameForm::New1Click()
     connect(note->New1, &QAction::triggered, this, guard(note, [this] { New1Click(); }));
     connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
     connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
-    addFindItems(*note, *FindDialog1);
+    addFindItems(*note, [this]() -> TFindDialog & { return findDialog(); });
     addRecentMenu(note->File1, note->Open1, [this](const QString &path) { openNote(path); }, note);
     // A save that went through leaves the note unchanged under its file's name.
     for (QAction *save : {note->Save1, note->Saveas1})

@@ -19,6 +19,8 @@ public:
     ~TFrameForm() override;
 
     QMdiArea *clientArea() const { return ClientArea; }
+    // The Find and Replace window, made the first time it is wanted.
+    TFindDialog &findDialog();
     QList<TEditForm *> notes() const;
 
     // A note window for each file, as Open makes one; a file that cannot be read is
@@ -54,7 +56,7 @@ private:
     void About1Click();
 
     QMdiArea *ClientArea;
-    TFindDialog *FindDialog1;  // Find and Replace, for the active note
+    TFindDialog *FindDialog1 = nullptr;  // Find and Replace, made when first asked for
     AutoKeep *AutoKeep1;  // the changed notes kept a moment after typing pauses
     NoteStatus *StatusBar1;  // the active note's words and characters
     QString openFolder_;  // OpenFileDialog opens where it was last used

@@ -60,7 +60,9 @@ void NoteZoom::apply()
             layout->setPaintDevice(nullptr);
         device_ = QImage();
     } else {
-        const int dpi = editor_->logicalDpiY() * percent_ / 100;
+        // Every size in points follows the resolution alike; rounded, not cut, so that a
+        // step in and the same step out meet, and 110 % is not 109.
+        const double dpi = editor_->logicalDpiY() * percent_ / 100.0;
         device_ = QImage(1, 1, QImage::Format_RGB32);
         device_.setDotsPerMeterX(qRound(dpi / 0.0254));
         device_.setDotsPerMeterY(qRound(dpi / 0.0254));

@@ -28,7 +28,8 @@ protected:
         frame.show();
         first = noteWith(u"Apples and pears.\nMore apples, pineapples."_qs);
         second = noteWith(u"No fruit here.\nApple pie."_qs);
-        finder = frame.findChild<TFindDialog *>();
+        EXPECT_EQ(frame.findChild<TFindDialog *>(), nullptr);  // made when first wanted
+        finder = &frame.findDialog();
     }
     void TearDown() override
     {
