@@ -92,11 +92,23 @@ void createWindowSet()
     guarded([&] {
         auto *mainScreen = new TMainForm;
         w.MainForm.set(mainScreen);
-        auto *finder = new TypeToFind(mainScreen);
-        QObject::connect(mainScreen, &TMainForm::findTyped, finder, &TypeToFind::type);
-        QObject::connect(finder, &TypeToFind::chosen, mainScreen,
-                         [mainScreen](const QString &menu, int n) {
-                             guarded([&] { mainScreen->activateFound(menu, n); }, mainScreen);
+        // The finder is made at the first letter: its text field lays out text when it
+        // is made, which reads the whole font database while the box is still on its
+        // way to the screen.
+        QObject::connect(mainScreen, &TMainForm::findTyped, mainScreen,
+                         [mainScreen](const QString &text) {
+                             auto *finder = mainScreen->findChild<TypeToFind *>(
+                                 QString(), Qt::FindDirectChildrenOnly);
+                             if (!finder) {
+                                 finder = new TypeToFind(mainScreen);
+                                 QObject::connect(finder, &TypeToFind::chosen, mainScreen,
+                                                  [mainScreen](const QString &menu, int n) {
+                                                      guarded([&] {
+                                                          mainScreen->activateFound(menu, n);
+                                                      }, mainScreen);
+                                                  });
+                             }
+                             finder->type(text);
                          });
     });
     guarded([&] {
@@ -221,6 +233,13 @@ int runLauncher(int argc, char **argv)
     if (options.answered(argc, argv))
         return 0;
     X11FirstArguments args(argc, argv);
+    // The box sits idle all day but for its clock, a few kilobytes drawn once a second.
+    // Through shared memory, each drawing first waits for the X server to have read the
+    // one before (a round trip that wakes the GUI thread and the X reader once more a
+    // second); sent in the request itself, the copy costs less than the wait. The user's
+    // own choice of the variable stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(args.argc(), args.argv());
     options.files(app);  // it takes no files; a wrong option ends here
     app.setQuitOnLastWindowClosed(false);
