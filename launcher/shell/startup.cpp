@@ -22,7 +22,7 @@
 #include "launcher/shell/hotkey.h"
 #include "platform/core/apperror.h"
 #include "platform/core/commandline.h"
-#include "platform/core/globalhotkey.h"
+#include "platform/core/desktopentries.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/justone.h"
@@ -32,6 +32,7 @@
 #include "platform/ui/quickend.h"
 #include "platform/ui/sessionend.h"
 #include "platform/ui/translations.h"
+#include "platform/ui/x11desktopstartup.h"
 #include "platform/core/x11choice.h"
 
 #include <QApplication>
@@ -183,7 +184,10 @@ int runWindows(QApplication &app)
     if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
-        std::unique_ptr<GlobalHotKey> hotKey;
+        std::unique_ptr<LauncherHotKey> hotKey;
+        // Programs started from desktop entries are announced to the desktop.
+        const std::unique_ptr<X11StartupNotice> startupNotice = X11StartupNotice::create();
+        startupNoticeSeam().set(startupNotice.get());
         windowSet().Form1.widget()->show();
         // The windows' icon is read and handed to the window system once the box is on
         // its way: the box needs none to show itself.
@@ -195,9 +199,14 @@ int runWindows(QApplication &app)
         // Reading the day files waits until the box is on the screen.
         QTimer::singleShot(0, &reminders, &ReminderSchedule::start);
         // Taken once the box is up, so that start-up waits on no round trip to the server.
-        QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
+        QTimer::singleShot(0, [&hotKey] {
+            hotKey = LauncherHotKey::start(folderchoice::positionFile());
+            windowSet().Form1.form()->setHotKey(hotKey.get());
+        });
         result = app.exec();
         endWindowSet(endedBySignal());
+        startupNoticeSeam().set(nullptr);
+        windowSet().Form1.form()->setHotKey(nullptr);
     }
     destroyWindowSet();
     return result;
