@@ -4,7 +4,8 @@
 # and one Radicale started here on a free port with a scratch storage folder. On A an
 # entry is typed into the planner and the synchronisation is set up in its dialog; after
 # B's first synchronisation the entry shows in B's planner. A change typed on B comes back
-# to A. An independent client (python3-caldav) checks what reached the server.
+# to A; a change made while the server is down waits for it; a cell changed on both
+# keeps both texts. An independent client (python3-caldav) checks what reached the server.
 source "$(dirname "$0")/lib.sh"
 
 PEER=$QS_SOURCE_DIR/tests/launcher/calendar/caldavpeer.py
@@ -35,14 +36,20 @@ type = owner_only
 [logging]
 level = warning
 EOF
-/usr/bin/python3 -m radicale --config "$E2E_TMP/radicale/config" >"$E2E_TMP/radicale.log" 2>&1 &
-E2E_PIDS+=($!)
-disown
+start_server() {
+    /usr/bin/python3 -m radicale --config "$E2E_TMP/radicale/config" >>"$E2E_TMP/radicale.log" 2>&1 &
+    RADICALE=$!
+    E2E_PIDS+=($RADICALE)
+    disown
+}
+start_server
 CALENDAR="http://127.0.0.1:$PORT/ann/planner/"
 server_up() { /usr/bin/python3 "$PEER" "$CALENDAR" ann dav-secret make 2>/dev/null; }
 retry 20 server_up || skip "Radicale did not start: $(tail -n 5 "$E2E_TMP/radicale.log")"
 # on_server TEXT: an item with that summary is on the server.
 on_server() { /usr/bin/python3 "$PEER" "$CALENDAR" ann dav-secret list | grep -q "|$1|"; }
+
+server_answers() { /usr/bin/python3 "$PEER" "$CALENDAR" ann dav-secret list >/dev/null 2>&1; }
 
 # machine NAME: a display under the window manager, a home with its own session bus and
 # an unlocked secret store, and a program folder with the launcher running in it.
@@ -100,6 +107,35 @@ cell_changed() {
 }
 day_file_has() { grep -qx "$LINE_PREFIX$1"$'\r' "$PROG/Ann.tpl" 2>/dev/null; }
 
+# settle: the synchronisations a day change starts are over (one a second after it, and
+# one more after a synchronisation that refilled the tree).
+settle() { sleep 3; }
+# edit_cell TEXT: the cell's text replaced by typing.
+edit_cell() {
+    xdotool windowactivate --sync "$PLANNER"
+    double_click_at "$PLANNER" "$CELL_X" "$CELL_Y"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+}
+# save_and_sync: a month on and back to today (Alt+T, not a click: a message box may come
+# up over the button meanwhile), which saves the day and synchronises a second later.
+save_and_sync() {
+    click_at "$PLANNER" $((378 + 4 + 168 + 8)) $((2 + 4 + 4 + 8))
+    sleep 0.3
+    xdotool key alt+t
+}
+# dismiss_box: the planner's message box (also titled "Planner") closed with Enter, then
+# today shown again, in case the box took the keys that would have shown it.
+dismiss_box() {
+    local box
+    box=$(retry 15 other_window Planner "$PLANNER") || fail "no message box on the planner"
+    xdotool windowactivate --sync "$box"
+    xdotool key Return
+    retry 10 eval '! other_window Planner "$PLANNER" >/dev/null' || fail "the message box stayed"
+    xdotool windowactivate --sync "$PLANNER"
+    xdotool key alt+t
+}
+
 # set_up_sync: the user node's menu, "Calendar synchronisation...", and the dialog filled
 # in by keyboard: on, address, account, password, OK.
 set_up_sync() {
@@ -143,13 +179,9 @@ retry 30 day_file_has "Dentist at nine" || fail "B's day file did not get the en
 retry 10 cell_changed "$E2E_TMP/cell-b-empty.png" || fail "B's planner does not show the entry"
 pass "after a synchronisation the entry shows in the planner on B"
 
-# A change on B: the cell edited, then a month on and back, which saves and synchronises.
-cell_shot "$E2E_TMP/cell-b-nine.png"
-xdotool windowactivate --sync "$PLANNER"
-double_click_at "$PLANNER" "$CELL_X" "$CELL_Y"
-xdotool key ctrl+a
-xdotool type --delay 5 "Dentist at ten"
-click_at "$PLANNER" $((378 + 4 + 168 + 8)) $((2 + 4 + 4 + 8))
+# A change on B: the cell edited, then the day saved, which synchronises.
+edit_cell "Dentist at ten"
+save_and_sync
 retry 30 on_server "Dentist at ten" || fail "the change typed on B did not reach the server"
 pass "a change typed on B reaches the server"
 
@@ -157,10 +189,35 @@ pass "a change typed on B reaches the server"
 use A
 cell_shot "$E2E_TMP/cell-a-nine.png"
 xdotool windowactivate --sync "$PLANNER"
-click_at "$PLANNER" $((378 + 4 + 168 + 8)) $((2 + 4 + 4 + 8))
-sleep 0.5
-click_at "$PLANNER" $((472 + 24)) $((216 + 12))  # Today
+save_and_sync
 retry 30 day_file_has "Dentist at ten" || fail "A's day file did not get B's change: $(cat -A "$PROG/Ann.tpl")"
 retry 10 cell_changed "$E2E_TMP/cell-a-nine.png" || fail "A's planner does not show B's change"
 [ "$(grep -c "^$LINE_PREFIX" "$PROG/Ann.tpl")" = 1 ] || fail "A's cell has more than B's text: $(cat -A "$PROG/Ann.tpl")"
 pass "the change made on B comes back to A"
+
+# The server goes down: A's change stays in its day file, A says the synchronisation
+# failed, and the change goes once the server is back.
+settle
+kill "$RADICALE"
+retry 10 eval '! server_answers' || fail "the server did not stop"
+edit_cell "Dentist at eleven"
+save_and_sync
+dismiss_box
+day_file_has "Dentist at eleven" || fail "A lost its change while the server was down: $(cat -A "$PROG/Ann.tpl")"
+start_server
+retry 20 server_answers || fail "the server did not start again"
+save_and_sync
+retry 30 on_server "Dentist at eleven" || fail "A's change did not go once the server was back"
+pass "a change made while the server is down waits and goes when it is back"
+
+# B changed the same cell meanwhile: its synchronisation keeps both texts, says so once,
+# and the joined text goes to the server.
+use B
+settle
+edit_cell "Dentist with Bo"
+save_and_sync
+JOINED="Dentist at eleven / Dentist with Bo"
+retry 30 day_file_has "$JOINED" || fail "B's cell did not keep both texts: $(cat -A "$PROG/Ann.tpl")"
+dismiss_box
+retry 30 on_server "$JOINED" || fail "the joined text did not reach the server"
+pass "an entry changed on both machines keeps both texts"
