@@ -234,7 +234,12 @@ int runLauncher(int argc, char **argv)
     if (icscommand::asked(argc, argv))
         return runCalendarCommand(argc, argv);
     const ProgramOptions options(
-        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
+        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."), {},
+        QStringLiteral("Commands (no display needed; they ask for USER's planner password):"),
+        {{QStringLiteral("--export-ics USER FILE"),
+          QStringLiteral("Writes USER's planner entries to the iCalendar FILE.")},
+         {QStringLiteral("--import-ics USER FILE"),
+          QStringLiteral("Reads the iCalendar FILE into USER's planner.")}});
     if (options.answered(argc, argv))
         return 0;
     X11FirstArguments args(argc, argv);
