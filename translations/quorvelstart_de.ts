@@ -257,6 +257,41 @@
     </message>
 </context>
 <context>
+    <name>HotKeyDialog</name>
+    <message>
+        <source>Quorvel Start Hot Key</source>
+        <translation>Quorvel Start Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Press the keys that show the main screen from anywhere:</source>
+        <translation>Drücken Sie die Tasten, die den Hauptbildschirm von überall zeigen:</translation>
+    </message>
+    <message>
+        <source>Hot key</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>On Wayland the launcher cannot take a key of its own. Set a shortcut in your desktop's own keyboard settings that starts QuorvelStart: it brings the launcher forward.</source>
+        <translation>Unter Wayland kann der Starter keine eigene Taste belegen. Legen Sie in den Tastatureinstellungen Ihres Desktops ein Tastenkürzel an, das QuorvelStart startet: Es holt den Starter nach vorn.</translation>
+    </message>
+    <message>
+        <source>This window system gives the launcher no key of its own.</source>
+        <translation>Dieses Fenstersystem gibt dem Starter keine eigene Taste.</translation>
+    </message>
+    <message>
+        <source>Press a key first.</source>
+        <translation>Drücken Sie zuerst eine Taste.</translation>
+    </message>
+    <message>
+        <source>Use the key together with Ctrl, Alt or Super, so that other programs keep it for typing.</source>
+        <translation>Verwenden Sie die Taste zusammen mit Strg, Alt oder Super, damit andere Programme sie zum Schreiben behalten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be had: another program holds it, or the keyboard has no such key. Choose another.</source>
+        <translation>%1 ist nicht verfügbar: Ein anderes Programm belegt es, oder die Tastatur hat keine solche Taste. Wählen Sie ein anderes.</translation>
+    </message>
+</context>
+<context>
     <name>LoadMenuFile</name>
     <message>
         <source>I Can`t find the ConFig File Check Full Path!</source>
@@ -560,6 +595,10 @@
     <message>
         <source>Quorvel Start</source>
         <translation>Quorvel Start</translation>
+    </message>
+    <message>
+        <source>Hot Key...</source>
+        <translation>Tastenkürzel...</translation>
     </message>
 </context>
 <context>

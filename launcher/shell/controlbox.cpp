@@ -6,6 +6,7 @@
 #include "launcher/common/programstate.h"
 #include "launcher/menus/core/menufile.h"
 #include "launcher/menus/ui/mainscreen.h"
+#include "launcher/shell/hotkeydialog.h"
 #include "launcher/programs/core/refill.h"
 #include "launcher/shell/pictures.h"
 #include "platform/core/apperror.h"
@@ -132,6 +133,8 @@ void TForm1::createContextMenu()
     RefillPrograms1 = PopupMenu1->addAction(tr("Refill Program Menus"));
     connect(RefillPrograms1, &QAction::triggered, this,
             guard(this, [this] { RefillPrograms1Click(); }));
+    HotKey1 = PopupMenu1->addAction(tr("Hot Key..."));
+    connect(HotKey1, &QAction::triggered, this, guard(this, [this] { HotKey1Click(); }));
     Exit1 = PopupMenu1->addAction(tr("Exit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
 }
@@ -264,6 +267,14 @@ void TForm1::RefillPrograms1Click()
         if (TMainForm *screen = windowSet().MainForm.form())
             screen->ShowMenu();
     });
+}
+
+void TForm1::HotKey1Click()
+{
+    if (!hotKey_)
+        return;
+    HotKeyDialog dialog(*hotKey_, this);
+    dialog.exec();
 }
 
 void TForm1::Exit1Click()

@@ -7,6 +7,7 @@
 class QAction;
 class QFrame;
 class QMenu;
+class LauncherHotKey;
 class TColorSpeedButton;
 class TPlayWav;
 class TPosition;
@@ -38,6 +39,9 @@ public:
     void AlwaysonTop1Click();
     void A1Click();
     void RefillPrograms1Click();
+    void HotKey1Click();
+    // The hot key the Hot Key item changes; none until start-up has taken it.
+    void setHotKey(LauncherHotKey *hotKey) { hotKey_ = hotKey; }
     void showMainScreen();  // as the Main Screen button does
     void Exit1Click();
     void savePosition();  // what "Exit" stores of the box's place; raises AppError
@@ -76,6 +80,8 @@ private:
     QAction *AlwaysonTop1 = nullptr;
     QAction *A1 = nullptr;
     QAction *RefillPrograms1 = nullptr;
+    QAction *HotKey1 = nullptr;
+    LauncherHotKey *hotKey_ = nullptr;
     QAction *Exit1 = nullptr;
     TPosition *Position1 = nullptr;
     TTopMost *TopMost1 = nullptr;

@@ -3,6 +3,9 @@
 #include "launcher/common/programstate.h"
 #include "launcher/shell/controlbox.h"
 #include "launcher/shell/frontwindow.h"
+#include "platform/core/apperror.h"
+#include "platform/core/globalhotkey.h"
+#include "platform/ui/position.h"
 #include "platform/ui/x11hotkey.h"
 
 #include <QSettings>
@@ -18,20 +21,49 @@ void hotKeyPressed()
     else
         bringFrontWindowForward(w);
 }
+
+QString keyText(const QKeySequence &key)
+{
+    return key.toString(QKeySequence::PortableText);
+}
 }  // namespace
 
-std::unique_ptr<GlobalHotKey> startHotKey(const QString &positionFile)
+LauncherHotKey::LauncherHotKey(QString positionFile, std::unique_ptr<GlobalHotKey> hotKey)
+    : positionFile_(std::move(positionFile)), hotKey_(std::move(hotKey))
 {
-    std::unique_ptr<GlobalHotKey> hotKey = X11HotKey::create();
-    if (!hotKey)
-        return nullptr;
-    const QString text = QSettings(positionFile, QSettings::IniFormat)
+    const QString text = QSettings(positionFile_, QSettings::IniFormat)
                              .value(QStringLiteral("HotKey/Key"), QLatin1String(defaultHotKey()))
                              .toString();
-    const QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
-    if (!hotKey->setKey(key))
+    key_ = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (hotKey_ && !hotKey_->setKey(key_))
         qWarning("The hot key %s cannot be had: another program holds it, or there is no such key.",
                  qPrintable(text));
-    QObject::connect(hotKey.get(), &GlobalHotKey::pressed, [] { hotKeyPressed(); });
-    return hotKey;
+}
+
+LauncherHotKey::~LauncherHotKey() = default;
+
+bool LauncherHotKey::change(const QKeySequence &key)
+{
+    if (!hotKey_)
+        return false;
+    if (!hotKey_->setKey(key)) {
+        hotKey_->setKey(key_);
+        return false;
+    }
+    try {
+        saveIniSection(positionFile_, "HotKey", "Key=" + keyText(key).toUtf8() + "\r\n");
+    } catch (const AppError &) {
+        hotKey_->setKey(key_);
+        throw;
+    }
+    key_ = key;
+    return true;
+}
+
+std::unique_ptr<LauncherHotKey> LauncherHotKey::start(const QString &positionFile)
+{
+    std::unique_ptr<GlobalHotKey> grab = X11HotKey::create();
+    if (grab)
+        QObject::connect(grab.get(), &GlobalHotKey::pressed, [] { hotKeyPressed(); });
+    return std::make_unique<LauncherHotKey>(positionFile, std::move(grab));
 }

@@ -1,12 +1,36 @@
 #pragma once
 // The launcher's global hot key: from anywhere on the desktop it shows the main screen
-// (or brings forward the window that stands over it). The key is read from the
-// position file, [HotKey] Key=..., Super+Space ("Meta+Space") where none is written.
+// (or brings forward the window that stands over it). The key is kept in the position
+// file, [HotKey] Key=..., Super+Space ("Meta+Space") where none is written; the user
+// changes it in the hot key dialog.
+#include <QKeySequence>
 #include <QString>
 #include <memory>
 
 class GlobalHotKey;
 
-// The hot key of the setting in that file; null where the window system has none.
-// A key that another program holds already is told on the error output.
-std::unique_ptr<GlobalHotKey> startHotKey(const QString &positionFile);
+class LauncherHotKey {
+public:
+    // The key of the setting in that file, taken through the window system's hot key
+    // (null where it has none). A key that cannot be had is told on the error output.
+    LauncherHotKey(QString positionFile, std::unique_ptr<GlobalHotKey> hotKey);
+    ~LauncherHotKey();
+
+    // Whether the window system lets the launcher take a key at all.
+    bool available() const { return hotKey_ != nullptr; }
+    QKeySequence key() const { return key_; }
+    // Takes the key at once and stores it in the setting. False when it cannot be had
+    // (another program holds it, or there is no such key): the key held before is held
+    // again and the setting is unchanged. Raises AppError when the setting cannot be
+    // written; the new key is then given up for the old one too.
+    bool change(const QKeySequence &key);
+
+    // The hot key of the window system the launcher runs on (X11), the setting read
+    // from the file, pressing it showing the main screen.
+    static std::unique_ptr<LauncherHotKey> start(const QString &positionFile);
+
+private:
+    QString positionFile_;
+    std::unique_ptr<GlobalHotKey> hotKey_;
+    QKeySequence key_;
+};

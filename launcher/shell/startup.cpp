@@ -22,7 +22,7 @@
 #include "launcher/shell/hotkey.h"
 #include "platform/core/apperror.h"
 #include "platform/core/commandline.h"
-#include "platform/core/globalhotkey.h"
+#include "platform/core/desktopentries.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/justone.h"
@@ -32,6 +32,7 @@
 #include "platform/ui/quickend.h"
 #include "platform/ui/sessionend.h"
 #include "platform/ui/translations.h"
+#include "platform/ui/x11desktopstartup.h"
 #include "platform/core/x11choice.h"
 
 #include <QApplication>
@@ -91,11 +92,23 @@ void createWindowSet()
     guarded([&] {
         auto *mainScreen = new TMainForm;
         w.MainForm.set(mainScreen);
-        auto *finder = new TypeToFind(mainScreen);
-        QObject::connect(mainScreen, &TMainForm::findTyped, finder, &TypeToFind::type);
-        QObject::connect(finder, &TypeToFind::chosen, mainScreen,
-                         [mainScreen](const QString &menu, int n) {
-                             guarded([&] { mainScreen->activateFound(menu, n); }, mainScreen);
+        // The finder is made at the first letter: its text field lays out text when it
+        // is made, which reads the whole font database while the box is still on its
+        // way to the screen.
+        QObject::connect(mainScreen, &TMainForm::findTyped, mainScreen,
+                         [mainScreen](const QString &text) {
+                             auto *finder = mainScreen->findChild<TypeToFind *>(
+                                 QString(), Qt::FindDirectChildrenOnly);
+                             if (!finder) {
+                                 finder = new TypeToFind(mainScreen);
+                                 QObject::connect(finder, &TypeToFind::chosen, mainScreen,
+                                                  [mainScreen](const QString &menu, int n) {
+                                                      guarded([&] {
+                                                          mainScreen->activateFound(menu, n);
+                                                      }, mainScreen);
+                                                  });
+                             }
+                             finder->type(text);
                          });
     });
     guarded([&] {
@@ -171,16 +184,24 @@ int runWindows(QApplication &app)
     if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
                          [] { bringFrontWindowForward(windowSet()); });
-        std::unique_ptr<GlobalHotKey> hotKey;
+        std::unique_ptr<LauncherHotKey> hotKey;
+        // Programs started from desktop entries are announced to the desktop.
+        const std::unique_ptr<X11StartupNotice> startupNotice = X11StartupNotice::create();
+        startupNoticeSeam().set(startupNotice.get());
         windowSet().Form1.widget()->show();
         ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
         QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
         // Reading the day files waits until the box is on the screen.
         QTimer::singleShot(0, &reminders, &ReminderSchedule::start);
         // Taken once the box is up, so that start-up waits on no round trip to the server.
-        QTimer::singleShot(0, [&hotKey] { hotKey = startHotKey(folderchoice::positionFile()); });
+        QTimer::singleShot(0, [&hotKey] {
+            hotKey = LauncherHotKey::start(folderchoice::positionFile());
+            windowSet().Form1.form()->setHotKey(hotKey.get());
+        });
         result = app.exec();
         endWindowSet(endedBySignal());
+        startupNoticeSeam().set(nullptr);
+        windowSet().Form1.form()->setHotKey(nullptr);
     }
     destroyWindowSet();
     return result;
@@ -212,6 +233,13 @@ int runLauncher(int argc, char **argv)
     if (options.answered(argc, argv))
         return 0;
     X11FirstArguments args(argc, argv);
+    // The box sits idle all day but for its clock, a few kilobytes drawn once a second.
+    // Through shared memory, each drawing first waits for the X server to have read the
+    // one before (a round trip that wakes the GUI thread and the X reader once more a
+    // second); sent in the request itself, the copy costs less than the wait. The user's
+    // own choice of the variable stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(args.argc(), args.argv());
     options.files(app);  // it takes no files; a wrong option ends here
     app.setQuitOnLastWindowClosed(false);

@@ -17,10 +17,10 @@ public:
         DesktopEntries *real = load();
         return real ? real->read(file) : std::nullopt;
     }
-    bool launch(const QString &file) override
+    bool launch(const QString &file, StartupNotice *notice) override
     {
         DesktopEntries *real = load();
-        return real && real->launch(file);
+        return real && real->launch(file, notice);
     }
 
 private:
@@ -44,4 +44,15 @@ Seam<DesktopEntries *> &desktopEntriesSeam()
     static ModuleDesktopEntries module;
     static Seam<DesktopEntries *> seam(&module);
     return seam;
+}
+
+Seam<StartupNotice *> &startupNoticeSeam()
+{
+    static Seam<StartupNotice *> seam(nullptr);
+    return seam;
+}
+
+bool launchDesktopEntry(const QString &file)
+{
+    return desktopEntries().launch(file, startupNoticeSeam().get());
 }

@@ -22,6 +22,19 @@ struct DesktopProgram {
     QString iconFile;       // an icon given as a full path
 };
 
+// Tells the desktop that a program is being started ("startup notification"), so that it
+// can show it starting and give its first window the focus. The window system's own
+// is installed at start-up; without one a start tells nothing.
+class StartupNotice {
+public:
+    virtual ~StartupNotice() = default;
+    // Announces the start of the program and gives the id it is started with (as
+    // DESKTOP_STARTUP_ID); empty where nothing was announced.
+    virtual QString begin(const DesktopProgram &program) = 0;
+    // The announced program could not be started after all.
+    virtual void failed(const QString &id) = 0;
+};
+
 class DesktopEntries {
 public:
     virtual ~DesktopEntries() = default;
@@ -31,8 +44,9 @@ public:
     // The entry in that file, if it is a readable desktop entry.
     virtual std::optional<DesktopProgram> read(const QString &file) = 0;
     // Starts the entry's program without waiting: field codes, terminal, working folder
-    // as the entry says. False when it could not be started.
-    virtual bool launch(const QString &file) = 0;
+    // as the entry says, and where the entry asks for it, told to the desktop through
+    // the notice (which may be null). False when it could not be started.
+    virtual bool launch(const QString &file, StartupNotice *notice) = 0;
 };
 
 // A path that names a desktop entry rather than a program.
@@ -42,3 +56,8 @@ bool isDesktopEntry(const QString &path);
 // Without the module nothing is installed, nothing read and nothing started.
 DesktopEntries &desktopEntries();
 Seam<DesktopEntries *> &desktopEntriesSeam();
+
+// The notice of the window system the program runs on; null where it has none.
+Seam<StartupNotice *> &startupNoticeSeam();
+// Starts the entry's program as the desktop would, with the window system's notice.
+bool launchDesktopEntry(const QString &file);

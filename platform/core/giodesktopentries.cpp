@@ -73,6 +73,52 @@ DesktopProgram describe(GDesktopAppInfo *info)
     takeIcon(g_app_info_get_icon(app), program);
     return program;
 }
+
+// A launch context that tells the desktop of a start through a StartupNotice: GIO asks
+// it for the startup id of an entry that says StartupNotify=true, puts the id in the
+// program's DESKTOP_STARTUP_ID, and says when the start failed after all.
+struct NoticeContext {
+    GAppLaunchContext parent;
+    StartupNotice *notice;
+};
+struct NoticeContextClass {
+    GAppLaunchContextClass parent;
+};
+GType notice_context_get_type();
+G_DEFINE_TYPE(NoticeContext, notice_context, G_TYPE_APP_LAUNCH_CONTEXT)
+
+char *noticeBegin(GAppLaunchContext *context, GAppInfo *info, GList *)
+{
+    StartupNotice *notice = reinterpret_cast<NoticeContext *>(context)->notice;
+    if (!notice || !G_IS_DESKTOP_APP_INFO(info))
+        return nullptr;
+    const QString id = notice->begin(describe(G_DESKTOP_APP_INFO(info)));
+    return id.isEmpty() ? nullptr : g_strdup(id.toUtf8().constData());
+}
+
+void noticeFailed(GAppLaunchContext *context, const char *id)
+{
+    if (StartupNotice *notice = reinterpret_cast<NoticeContext *>(context)->notice)
+        notice->failed(QString::fromUtf8(id));
+}
+
+void notice_context_class_init(NoticeContextClass *type)
+{
+    type->parent.get_startup_notify_id = noticeBegin;
+    type->parent.launch_failed = noticeFailed;
+}
+
+void notice_context_init(NoticeContext *context)
+{
+    context->notice = nullptr;
+}
+
+GAppLaunchContext *noticeContext(StartupNotice *notice)
+{
+    auto *context = static_cast<NoticeContext *>(g_object_new(notice_context_get_type(), nullptr));
+    context->notice = notice;
+    return G_APP_LAUNCH_CONTEXT(context);
+}
 }  // namespace
 
 QList<DesktopProgram> GioDesktopEntries::installed()
@@ -97,12 +143,12 @@ std::optional<DesktopProgram> GioDesktopEntries::read(const QString &file)
     return describe(info.p);
 }
 
-bool GioDesktopEntries::launch(const QString &file)
+bool GioDesktopEntries::launch(const QString &file, StartupNotice *notice)
 {
     const Ref<GDesktopAppInfo> info(openEntry(file));
     if (!info.p)
         return false;
-    const Ref<GAppLaunchContext> context(g_app_launch_context_new());
+    const Ref<GAppLaunchContext> context(noticeContext(notice));
     GError *error = nullptr;
     // Without G_SPAWN_DO_NOT_REAP_CHILD GLib lets the program go on its own: nothing
     // waits for it and no child is left behind to reap.

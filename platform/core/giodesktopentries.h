@@ -7,7 +7,7 @@ class GioDesktopEntries : public DesktopEntries {
 public:
     QList<DesktopProgram> installed() override;
     std::optional<DesktopProgram> read(const QString &file) override;
-    bool launch(const QString &file) override;
+    bool launch(const QString &file, StartupNotice *notice) override;
 };
 
 // The module's entry point: a new reader, owned by the caller.

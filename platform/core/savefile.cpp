@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <cerrno>
 #include <csignal>
@@ -23,19 +25,21 @@ QString tempPrefix(const QFileInfo &target)
     return QLatin1Char('.') + target.fileName() + QLatin1String(tempMark);
 }
 
-// Removes the temporary files an earlier save of this target left behind when its process
-// was killed: ours (a save of this process that failed to clean up) and those of
-// processes that no longer run. Files of a save still running elsewhere stay.
-void removeLeftovers(const QFileInfo &target)
+// Removes the temporary files earlier saves of these targets in one folder left behind
+// when their process was killed: ours (a save of this process that failed to clean up)
+// and those of processes that no longer run. Files of a save still running elsewhere stay.
+void removeLeftovers(const QDir &dir, const QSet<QString> &prefixes)
 {
-    const QString prefix = tempPrefix(target);
-    QDir dir = target.absoluteDir();
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!name.startsWith(prefix))
+        const qsizetype mark = name.lastIndexOf(QLatin1String(tempMark));
+        if (mark < 0)
+            continue;
+        const qsizetype end = mark + qsizetype(qstrlen(tempMark));
+        if (!prefixes.contains(name.left(end)))
             continue;
         bool ok = false;
-        const qint64 pid = QStringView(name).mid(prefix.size()).toLongLong(&ok);
+        const qint64 pid = QStringView(name).mid(end).toLongLong(&ok);
         if (!ok || pid <= 0)
             continue;
         if (pid == getpid() || (kill(pid_t(pid), 0) != 0 && errno == ESRCH))
@@ -139,12 +143,12 @@ void syncFolder(const QString &folder)
     ::close(fd);
 }
 
-// Writes the bytes into a new file named temp in folder and syncs it; false, with
+// Writes the bytes into a new file named temp in folder, synced when asked; false, with
 // nothing left behind, when any step fails. The file is made without a name (O_TMPFILE)
 // and named only once it is whole, so that a save killed while writing leaves nothing;
 // where the file system cannot do that, it has its name from the start.
 bool writeTemp(const QByteArray &folder, const QByteArray &temp,
-               const QList<QByteArrayView> &pieces, mode_t mode)
+               const QList<QByteArrayView> &pieces, mode_t mode, bool sync)
 {
     // Created private, then given its mode whole.
     const mode_t createMode = S_IRUSR | S_IWUSR;
@@ -160,7 +164,7 @@ bool writeTemp(const QByteArray &folder, const QByteArray &temp,
     bool ok = ::fchmod(fd, mode) == 0;
     for (const QByteArrayView piece : pieces)
         ok = ok && writeAll(fd, piece);
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && (!sync || ::fsync(fd) == 0);
     if (ok && !named) {
         char self[64];
         std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
@@ -169,6 +173,46 @@ bool writeTemp(const QByteArray &folder, const QByteArray &temp,
     ok = ::close(fd) == 0 && ok;
     if (!ok && named)
         ::unlink(temp.constData());
+    return ok;
+}
+// The file a save of path writes: refused (AppError) where a link in the way is another
+// user's or the file may not be written; a read-only file stays read-only, as renaming
+// over it would silently defeat that. The owner's write bit decides, so that a
+// read-only file stays so also for root.
+QFileInfo writableTarget(const QString &path)
+{
+    const QString target = throughLinks(path);
+    if (target.isEmpty())
+        throw AppError::cannotCreate(path);
+    QFileInfo info(target);
+    if (info.exists()
+        && (!info.isFile() || !info.isWritable() || !info.permission(QFile::WriteOwner)))
+        throw AppError::cannotCreate(path);
+    return info;
+}
+
+QByteArray tempFor(const QFileInfo &target)
+{
+    return QFile::encodeName(
+        target.absoluteDir().filePath(tempPrefix(target) + QString::number(getpid())));
+}
+
+bool renameOver(const QByteArray &temp, const QFileInfo &target)
+{
+    return ::rename(temp.constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+           == 0;
+}
+
+// Brings everything written to the file system of that folder to the disk: one sync for
+// many files in place of one each.
+bool syncFileSystem(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
     return ok;
 }
 }  // namespace
@@ -182,25 +226,69 @@ void saveFileWhole(const QString &path, const QByteArray &bytes,
 void saveFileWhole(const QString &path, const QList<QByteArrayView> &pieces,
                    QFileDevice::Permissions permissions)
 {
-    const QString target = throughLinks(path);
-    if (target.isEmpty())
-        throw AppError::cannotCreate(path);
-    QFileInfo info(target);
-    // A read-only file stays read-only: renaming over it would silently defeat that.
-    // The owner's write bit decides, so that a read-only file stays so also for root.
-    if (info.exists()
-        && (!info.isFile() || !info.isWritable() || !info.permission(QFile::WriteOwner)))
-        throw AppError::cannotCreate(path);
-    removeLeftovers(info);
-    const QString tempPath = info.absoluteDir().filePath(tempPrefix(info)
-                                                         + QString::number(getpid()));
-    const QByteArray temp = QFile::encodeName(tempPath);
+    const QFileInfo info = writableTarget(path);
+    removeLeftovers(info.absoluteDir(), {tempPrefix(info)});
+    const QByteArray temp = tempFor(info);
     if (!writeTemp(QFile::encodeName(info.absolutePath()), temp, pieces,
-                   modeFor(info, permissions)))
+                   modeFor(info, permissions), true))
         throw AppError::cannotCreate(path);
-    if (::rename(temp.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    if (!renameOver(temp, info)) {
         ::unlink(temp.constData());
         throw AppError::cannotCreate(path);
     }
     syncFolder(info.absolutePath());
+}
+
+void saveFilesWhole(const QList<WholeFile> &files)
+{
+    struct Pending {
+        QString path;
+        QFileInfo target;
+        QByteArray temp;
+    };
+    QList<Pending> pending;
+    QHash<QString, QSet<QString>> prefixes;  // by folder
+    for (const WholeFile &file : files) {
+        const QFileInfo target = writableTarget(file.path);
+        if (prefixes[target.absolutePath()].contains(tempPrefix(target)))
+            throw AppError::cannotCreate(file.path);  // the same file twice
+        pending.append({file.path, target, tempFor(target)});
+        prefixes[target.absolutePath()].insert(tempPrefix(target));
+    }
+    for (auto it = prefixes.cbegin(); it != prefixes.cend(); ++it)
+        removeLeftovers(QDir(it.key()), it.value());
+
+    const auto dropTemps = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            ::unlink(pending[i].temp.constData());
+    };
+    for (qsizetype i = 0; i < pending.size(); ++i) {
+        const Pending &p = pending[i];
+        if (!writeTemp(QFile::encodeName(p.target.absolutePath()), p.temp,
+                       {QByteArrayView(files[i].bytes)}, modeFor(p.target, {}), false)) {
+            dropTemps(0, i);
+            throw AppError::cannotCreate(p.path);
+        }
+    }
+    // Every file is on the disk whole before any takes its name: one sync of each file
+    // system they are on.
+    QSet<dev_t> synced;
+    for (auto it = prefixes.cbegin(); it != prefixes.cend(); ++it) {
+        struct stat st {};
+        const QByteArray folder = QFile::encodeName(it.key());
+        if (::stat(folder.constData(), &st) == 0 && synced.contains(st.st_dev))
+            continue;
+        synced.insert(st.st_dev);
+        if (!syncFileSystem(it.key())) {
+            dropTemps(0, pending.size());
+            throw AppError::cannotCreate(pending.constFirst().path);
+        }
+    }
+    for (qsizetype i = 0; i < pending.size(); ++i)
+        if (!renameOver(pending[i].temp, pending[i].target)) {
+            dropTemps(i, pending.size());
+            throw AppError::cannotCreate(pending[i].path);
+        }
+    for (auto it = prefixes.cbegin(); it != prefixes.cend(); ++it)
+        syncFolder(it.key());
 }

@@ -22,3 +22,15 @@ void saveFileWhole(const QString &path, const QByteArray &bytes,
 // contents held in parts need not be copied into one.
 void saveFileWhole(const QString &path, const QList<QByteArrayView> &pieces,
                    QFileDevice::Permissions permissions = {});
+
+// Files saved together, each as saveFileWhole saves it with the mode it had (or the
+// usual one): every file is written first, then the file systems they are on are synced
+// once, then each takes its name in the order given and each folder is synced once. A
+// file that cannot be written, or a failed sync, leaves every file as it was; a rename
+// that fails leaves the files before it saved and the rest as they were. Throws
+// AppError::cannotCreate(path) of the file that failed. Each path at most once.
+struct WholeFile {
+    QString path;
+    QByteArray bytes;
+};
+void saveFilesWhole(const QList<WholeFile> &files);

@@ -73,9 +73,20 @@ void TColorSpeedButton::setLayout(Layout l)
     update();
 }
 
+QSize TColorSpeedButton::captionSize() const
+{
+    const QString caption = text();
+    if (!captionSize_.isValid() || caption != sizedCaption_ || font() != sizedFont_) {
+        sizedCaption_ = caption;
+        sizedFont_ = font();
+        captionSize_ = fontMetrics().size(Qt::TextShowMnemonic, caption);
+    }
+    return captionSize_;
+}
+
 QSize TColorSpeedButton::sizeHint() const
 {
-    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    const QSize text = captionSize();
     return QSize(text.width() + glyph_.width() + 12, qMax(text.height(), glyph_.height()) + 8);
 }
 
@@ -135,7 +146,7 @@ void TColorSpeedButton::paintEvent(QPaintEvent *)
     const QString caption = text();
     const int spacing = (!pic.isNull() && !caption.isEmpty()) ? 4 : 0;
     const QSize picSize = pic.isNull() ? QSize(0, 0) : pic.deviceIndependentSize().toSize();
-    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, caption);
+    const QSize textSize = captionSize();
 
     QRect picRect, textRect;
     if (layout_ == Layout::GlyphBottom) {

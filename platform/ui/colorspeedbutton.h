@@ -3,7 +3,9 @@
 // picture left or right of the caption (or below it). The gadgets and most buttons.
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
+#include <QString>
 
 class TColorSpeedButton : public QAbstractButton {
     Q_OBJECT
@@ -45,6 +47,13 @@ protected:
     void hideEvent(QHideEvent *) override;
 
 private:
+    // The caption's size in the caption's font, kept until either changes: laying the
+    // text out costs as much again as drawing it.
+    QSize captionSize() const;
+
+    mutable QString sizedCaption_;
+    mutable QFont sizedFont_;
+    mutable QSize captionSize_{-1, -1};
     QColor face_;
     QColor fontColor_;
     QPixmap glyph_;

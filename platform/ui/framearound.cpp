@@ -23,10 +23,16 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // Four one-pixel fills per frame, on its outer pixels: a fill is a straight run
+        // of pixels, where an outline drawn with a pen goes through the line drawer,
+        // which costs many times more for the same pixels.
         QPainter p(this);
-        p.setPen(Qt::black);
-        for (const QRect &f : frames_)
-            p.drawRect(f.adjusted(0, 0, -1, -1));  // the outline on the frame's outer pixels
+        for (const QRect &f : frames_) {
+            p.fillRect(f.left(), f.top(), f.width(), 1, Qt::black);
+            p.fillRect(f.left(), f.bottom(), f.width(), 1, Qt::black);
+            p.fillRect(f.left(), f.top() + 1, 1, f.height() - 2, Qt::black);
+            p.fillRect(f.right(), f.top() + 1, 1, f.height() - 2, Qt::black);
+        }
     }
 
 private:

@@ -22,8 +22,10 @@ void warmText(QWidget *window)
         p.drawText(scratch.rect(), Qt::AlignCenter, text);
     };
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             draw(button->font(), button->text());
+            button->sizeHint();  // a button that lays its caption out keeps the result
+        }
         else if (auto *label = qobject_cast<QLabel *>(w))
             draw(label->font(), label->text());
     }

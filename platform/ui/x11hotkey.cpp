@@ -1,5 +1,7 @@
 #include "platform/ui/x11hotkey.h"
 
+#include "platform/ui/x11root.h"
+
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
@@ -38,14 +40,9 @@ quint8 keycodeOf(xcb_connection_t *c, quint32 keysym)
 
 std::unique_ptr<X11HotKey> X11HotKey::create(QObject *parent)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    xcb_connection_t *c = x11->connection();
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (!screen)
-        return nullptr;
-    return std::unique_ptr<X11HotKey>(new X11HotKey(c, screen->root, parent));
+    const std::optional<X11Root> x11 = x11Root();
+    return x11 ? std::unique_ptr<X11HotKey>(new X11HotKey(x11->connection, x11->root, parent))
+               : nullptr;
 }
 
 X11HotKey::X11HotKey(void *connection, quint32 root, QObject *parent)

@@ -78,7 +78,7 @@ pass "a file named on a second start opened in the running Jotterly"
 # installed program, though this user may write there.
 click_at "$BOX" 30 35 3
 sleep 0.4
-xdotool key Down Down Down Down Return  # Always on Top, About, Refill Program Menus, Exit
+xdotool key Down Down Down Down Down Return  # Always on Top, About, Refill Program Menus, Hot Key..., Exit
 wait_exit "$LAUNCHER_PID" 10 || fail "Exit did not end the installed launcher"
 [ -f "$HOME/.config/QuorvelStart/quorvel-prefs.ini" ] || fail "Exit stored no place in ~/.config/QuorvelStart"
 [ ! -e "$prefix/bin/quorvel-prefs.ini" ] || fail "the installed launcher wrote its place beside itself"

@@ -34,11 +34,29 @@ entry onlyother "Name=Other Desktop
 OnlyShowIn=Elsewhere;
 Exec=true"
 printf 'not an entry \001\002\n' >"$apps/broken.desktop"
+# A program that records the startup id it was given, for an entry that asks for startup
+# notification; and a terminal of the test's own, under the name GIO's terminal lookup
+# tries first: it records how it was called and runs the command after its option.
+printf '#!/bin/sh\nprintf "%%s\\n" "${DESKTOP_STARTUP_ID-none}" >%s\n' "$E2E_TMP/announced.marker" \
+    >"$E2E_TMP/announce.sh"
+mkdir -p "$E2E_TMP/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >%s\ncase $1 in -*) shift ;; esac\nexec "$@"\n' \
+    "$E2E_TMP/terminal.out" >"$E2E_TMP/bin/gnome-terminal"
+chmod +x "$E2E_TMP/announce.sh" "$E2E_TMP/bin/gnome-terminal"
+entry announced "Name=Announced Writer
+Categories=Utility;
+StartupNotify=true
+Exec=$E2E_TMP/announce.sh"
+entry interm "Name=Terminal Marker
+Categories=Utility;
+Terminal=true
+Exec=touch $E2E_TMP/interm.marker"
 
 start_x 1024 768
 start_wm
 # Only now: the window manager finds its own themes in the system's data folders.
 export XDG_DATA_DIRS=$desk XDG_DATA_HOME=$HOME/.local/share XDG_CURRENT_DESKTOP=E2E
+export PATH=$E2E_TMP/bin:$PATH
 (cd "$HOME" && exec "$prefix/bin/QuorvelStart") >"$E2E_TMP/QuorvelStart.log" 2>&1 &
 LAUNCHER_PID=$!
 E2E_PIDS+=($LAUNCHER_PID)
@@ -92,11 +110,55 @@ wait_file "$E2E_TMP/found.marker" || fail "type to find and Enter started nothin
 pass "type to find plus Enter started the program found by its keyword"
 
 wait_gone " Quorvel Start" || fail "the main screen stayed after the find started its program"
+
+# find_and_start TEXT: types TEXT on a fresh main screen and starts the best match.
+find_and_start() {
+    local screen
+    screen=$(open_main_screen) || fail "the main screen did not open for \"$1\""
+    xdotool windowactivate --sync "$screen"
+    xdotool type --delay 60 "$1"
+    xdotool key Return
+    wait_gone " Quorvel Start" || fail "the main screen stayed after starting \"$1\""
+}
+"$QS_TESTBIN/startup-listen" >"$E2E_TMP/startup.messages" 2>&1 &
+E2E_PIDS+=($!)
+retry 5 grep -q '^ready$' "$E2E_TMP/startup.messages" || fail "the startup listener did not start"
+find_and_start "announced"
+wait_file "$E2E_TMP/announced.marker" || fail "the announced program did not start"
+id=$(cat "$E2E_TMP/announced.marker")
+[ "$id" != none ] || fail "the program was given no startup id"
+retry 5 grep -qF "new: ID=\"$id\" NAME=\"Announced Writer\"" "$E2E_TMP/startup.messages" ||
+    fail "the desktop was not told of the start: $(cat "$E2E_TMP/startup.messages")"
+pass "a start the entry announces is told to the desktop with the id the program got"
+
+find_and_start "terminal mark"
+wait_file "$E2E_TMP/interm.marker" || fail "the terminal entry's command did not run"
+grep -q "touch $E2E_TMP/interm.marker" "$E2E_TMP/terminal.out" || fail "the command did not go through the terminal"
+pass "a Terminal=true entry ran its command in the terminal"
 xdotool key super+space
 main=$(wait_window " Quorvel Start") || fail "the hot key did not show the main screen"
 pass "the hot key showed the main screen"
 click_at "$main" 785 17
 wait_gone " Quorvel Start" || fail "the close button did not leave the main screen"
+
+# The user changes the key in the box's Hot Key dialog; the new key works at once.
+click_at "$BOX" 30 35 3
+sleep 0.3
+xdotool key Down Down Down Down Return
+dialog=$(wait_window "Quorvel Start Hot Key") || fail "the hot key dialog did not open"
+xdotool key ctrl+alt+l
+sleep 1.5  # the key is recorded once no other follows for a second
+xdotool key Return
+wait_gone "Quorvel Start Hot Key" || fail "the hot key dialog did not take Ctrl+Alt+L"
+grep -q '^Key=Ctrl+Alt+L' "$HOME/.config/QuorvelStart/quorvel-prefs.ini" || fail "the new key was not stored"
+xdotool key ctrl+alt+l
+main=$(wait_window " Quorvel Start") || fail "the new hot key did not show the main screen"
+click_at "$main" 785 17
+wait_gone " Quorvel Start" || fail "the close button did not leave the main screen"
+xdotool key super+space
+sleep 1
+no_visible_window " Quorvel Start" || fail "the old hot key still showed the main screen"
+pass "the hot key changed in its dialog works at once, the old one no longer"
 
 # The user renames Zebra's gadget (as the editor saves it), then installs a program.
 zebra=$(gadget_of "$configs/Programs.ini" "$apps/zebra.desktop")

@@ -232,6 +232,78 @@ TEST(SaveLinks, WriteThroughOnlyTheUsersOwnLinks)
     }
 }
 
+// Files saved together: a file that cannot be written, or a write, open or rename that
+// fails part-way, leaves the files not yet renamed as they were and no temporary file.
+TEST(SaveTogether, AllOrTheOnesBeforeTheFailureAndNoLeftovers)
+{
+    ScratchFolder folder;
+    const QStringList names{QStringLiteral("a.ini"), QStringLiteral("sub/b.bmp"),
+                            QStringLiteral("c.ini")};
+    const auto files = [&](const QByteArray &content) {
+        QList<WholeFile> out;
+        for (const QString &name : names)
+            out.append({folder.file(name), content + name.toUtf8()});
+        return out;
+    };
+    const auto contents = [&] {
+        QByteArrayList out;
+        for (const QString &name : names)
+            out << folder.read(name);
+        return out;
+    };
+    for (const QString &name : names)
+        folder.write(name, kOld);
+    const QByteArrayList old = contents();
+    const auto leftovers = [&] {
+        return entries(folder.path()).size() + entries(folder.file(QStringLiteral("sub"))).size();
+    };
+
+    // The last file is read-only: refused before anything is written.
+    QFile::setPermissions(folder.file(names[2]), QFile::ReadOwner);
+    EXPECT_THROW(saveFilesWhole(files("new ")), AppError);
+    EXPECT_EQ(contents(), old);
+    QFile::setPermissions(folder.file(names[2]), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_THROW(saveFilesWhole({{folder.file(names[0]), "x"}, {folder.file(names[0]), "y"}}),
+                 AppError)
+        << "the same file twice";
+    EXPECT_EQ(contents(), old);
+
+    QString why;
+    if (faultsInjectable(&why)) {
+        const struct {
+            const char *point;
+            int nth;
+            int renamed;
+        } cases[] = {
+            {"posix/io/rw/write", 2, 0},
+            {"posix/io/rw/write", 3, 0},
+            {"posix/io/oc/open", 2, 0},
+            {"posix/io/dir/rename", 2, 1},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.point) + " #" + std::to_string(c.nth));
+            for (const QString &name : names)
+                folder.write(name, kOld);
+            {
+                FaultPoint fault(c.point, EIO, c.nth);
+                EXPECT_THROW(saveFilesWhole(files("new ")), AppError);
+                EXPECT_EQ(fault.failures(), 1);
+            }
+            const QByteArrayList now = contents();
+            for (int i = 0; i < names.size(); ++i)
+                EXPECT_EQ(now[i] == kOld, i >= c.renamed) << qPrintable(names[i]);
+            EXPECT_EQ(leftovers(), 4);
+        }
+    } else if (qEnvironmentVariableIsSet("CI")) {
+        ADD_FAILURE() << why.toStdString();
+    }
+
+    saveFilesWhole(files("new "));
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(contents()[i], "new " + names[i].toUtf8());
+    EXPECT_EQ(leftovers(), 4);
+}
+
 // A small tmpfs filled up: the write of a few bytes meets a real "no space left".
 class FullDisk : public ::testing::Test {
 protected:

@@ -73,3 +73,33 @@ TEST(ColorSpeedButton, FocusFrameShowsOnlyOnceTheKeyboardWasUsedInTheWindow)
     second->setFocus(Qt::MouseFocusReason);
     EXPECT_NE(second->grab().toImage(), without);
 }
+
+// The caption's size is kept between drawings: a new text or font must be measured
+// again, both for the button's size and for where the picture beside it goes.
+TEST(ColorSpeedButton, CaptionIsMeasuredAgainWhenItsTextOrFontChanges)
+{
+    TColorSpeedButton b;
+    b.resize(200, 40);
+    b.setFaceColor(Qt::white);
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    b.setGlyph(red);
+    const auto pictureLeft = [&b] {
+        const QImage shot = b.grab().toImage();
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, shot.height() / 2) == QColor(Qt::red))
+                return x;
+        return -1;
+    };
+    b.setText(QStringLiteral("Ab"));
+    const QSize narrow = b.sizeHint();
+    const int narrowLeft = pictureLeft();
+    b.setText(QStringLiteral("A much longer caption"));
+    EXPECT_GT(b.sizeHint().width(), narrow.width());
+    EXPECT_LT(pictureLeft(), narrowLeft);
+
+    QFont large = b.font();
+    large.setPixelSize(30);
+    b.setFont(large);
+    EXPECT_GT(b.sizeHint().height(), narrow.height());
+}

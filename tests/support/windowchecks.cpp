@@ -152,8 +152,8 @@ public:
                   backgroundOf(w->parentWidget()));
         else if (auto *g = qobject_cast<const QGroupBox *>(w))
             check(w, g->title(), colour(QPalette::WindowText), backgroundOf(g));
-        else if (auto *b = qobject_cast<const QAbstractButton *>(w))
-            check(w, b->text(), colour(QPalette::ButtonText), colour(QPalette::Button));
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            check(w, button->text(), colour(QPalette::ButtonText), colour(QPalette::Button));
         else if (auto *e = qobject_cast<const QLineEdit *>(w))
             check(w, e->text().isEmpty() ? QStringLiteral("text") : e->text(),
                   colour(QPalette::Text), colour(QPalette::Base));

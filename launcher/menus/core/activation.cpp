@@ -29,7 +29,7 @@ void runProgram(const QString &program)
 {
     // A desktop entry starts as the desktop starts it, in the folder it names itself.
     if (isDesktopEntry(program)) {
-        desktopEntries().launch(program);
+        launchDesktopEntry(program);
         return;
     }
     const QString folder = folderPart(program);

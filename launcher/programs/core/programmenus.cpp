@@ -33,9 +33,12 @@ std::optional<MenuTable> readMenu(const QString &path)
     return table;
 }
 
-void writeMenu(const QString &path, const MenuTable &table)
+// What a fill writes, saved together at its end.
+using Files = QList<WholeFile>;
+
+void writeMenu(Files &files, const QString &path, const MenuTable &table)
 {
-    saveFileWhole(path, table.toFileBytes());
+    files.append({path, table.toFileBytes()});
 }
 
 bool sameGadget(const MenuTable &a, const MenuTable &b, int n)
@@ -216,7 +219,8 @@ bool freeInStartMenu(const MenuTable &t, int n)
 
 // Puts a Menu gadget for each category into the start menu, on the gadgets made for
 // categories before and on free ones. The record keeps only the gadgets made here.
-void fillStartMenu(const Places &places, const QList<std::pair<QString, QString>> &categories)
+void fillStartMenu(const Places &places, const QList<std::pair<QString, QString>> &categories,
+                   Files &files)
 {
     auto now = readMenu(places.startMenu);
     if (!now)
@@ -244,8 +248,8 @@ void fillStartMenu(const Places &places, const QList<std::pair<QString, QString>
         setGadget(record, slots[i], g);
     }
     if (next.toFileBytes() != now->toFileBytes())
-        writeMenu(places.startMenu, next);
-    writeMenu(places.madeCopy(QStringLiteral("Main.ini")), record);
+        writeMenu(files, places.startMenu, next);
+    writeMenu(files, places.madeCopy(QStringLiteral("Main.ini")), record);
 }
 }  // namespace
 
@@ -271,9 +275,15 @@ bool filledBefore(const QString &programFolder)
     return QFileInfo::exists(Places(programFolder).pageList());
 }
 
-Outcome fill(const QString &programFolder, const QList<DesktopProgram> &programs,
-             const PictureMaker &picture)
+}  // namespace programmenus
+
+namespace {
+// The fill, with what it writes left in files and the pages it drops in dropped.
+programmenus::Outcome fillInto(const QString &programFolder, const QList<DesktopProgram> &programs,
+                               const programmenus::PictureMaker &picture, Files &files,
+                               QStringList &dropped)
 {
+    using programmenus::Outcome;
     const Places places(programFolder);
     if (!QDir().mkpath(places.made))
         throw AppError::cannotCreate(places.made);
@@ -292,8 +302,7 @@ Outcome fill(const QString &programFolder, const QList<DesktopProgram> &programs
             plans << PagePlan();
             continue;
         }
-        QFile::remove(places.page(last.name));
-        QFile::remove(places.madeCopy(last.name));
+        dropped << places.page(last.name) << places.madeCopy(last.name);
         old.removeLast();
     }
     if (plans.isEmpty())
@@ -354,30 +363,58 @@ Outcome fill(const QString &programFolder, const QList<DesktopProgram> &programs
             }
             setGadget(page, n, g);
         }
-        writeMenu(path, page);
+        writeMenu(files, path, page);
         // A page with no record stays wholly the user's.
         if (!hasOld)
-            writeMenu(places.madeCopy(names[i]), page);
+            writeMenu(files, places.madeCopy(names[i]), page);
         else if (old[i].made)
-            writeMenu(places.madeCopy(names[i]), madeRecord(page, *old[i].made, frame));
+            writeMenu(files, places.madeCopy(names[i]), madeRecord(page, *old[i].made, frame));
     }
     outcome.pages = int(plans.size());
-    saveFileWhole(places.pageList(), names.join(QLatin1Char('\n')).toUtf8() + '\n');
+    files.append({places.pageList(), names.join(QLatin1Char('\n')).toUtf8() + '\n'});
     // Categories in the order of the columns.
     std::stable_sort(categoryPages.begin(), categoryPages.end(), [](const auto &a, const auto &b) {
         return maincategory::order(a.first) < maincategory::order(b.first);
     });
-    fillStartMenu(places, categoryPages);
+    fillStartMenu(places, categoryPages, files);
+    return outcome;
+}
+
+// The files written together; the pages no longer needed go once the rest is saved.
+void save(const Files &files, const QStringList &dropped)
+{
+    saveFilesWhole(files);
+    for (const QString &path : dropped)
+        QFile::remove(path);
+}
+}  // namespace
+
+namespace programmenus {
+
+Outcome fill(const QString &programFolder, const QList<DesktopProgram> &programs,
+             const PictureMaker &picture)
+{
+    Files files;
+    QStringList dropped;
+    const Outcome outcome = fillInto(programFolder, programs, picture, files, dropped);
+    save(files, dropped);
     return outcome;
 }
 
 Outcome fill(const QString &programFolder, const QList<DesktopProgram> &programs)
 {
-    const QString pictures =
-        Places(programFolder).configs + QStringLiteral("/Pictures/Programs");
-    return fill(programFolder, programs, [&](const DesktopProgram &p, int back) {
-        return programpicture::write(p, pictures, back);
-    });
+    programpicture::Pictures pictures(Places(programFolder).configs
+                                      + QStringLiteral("/Pictures/Programs"));
+    Files menus;
+    QStringList dropped;
+    const Outcome outcome = fillInto(programFolder, programs,
+                                     [&](const DesktopProgram &p, int back) {
+                                         return pictures.pictureFor(p, back);
+                                     },
+                                     menus, dropped);
+    // The pictures take their names before the menus that show them.
+    save(pictures.takeNewFiles() + menus, dropped);
+    return outcome;
 }
 
 }  // namespace programmenus

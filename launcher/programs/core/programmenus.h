@@ -23,8 +23,9 @@ struct Outcome {
     int pages = 0;     // program menu files
 };
 
-// Fills or refills the program menus of the program folder. Raises AppError when a
-// file cannot be written; what was written before stays.
+// Fills or refills the program menus of the program folder. Every file is written
+// together at the end (saveFilesWhole): raises AppError when one cannot be written, and
+// the menus are then as they were.
 Outcome fill(const QString &programFolder, const QList<DesktopProgram> &programs,
              const PictureMaker &picture);
 // The same with the icons from the desktop's theme.

@@ -46,20 +46,36 @@ QImage fromTheme(const QStringList &names)
 
 namespace programpicture {
 
-QString write(const DesktopProgram &program, const QString &folder, int backColour)
+Pictures::Pictures(QString folder) : folder_(std::move(folder)) {}
+
+QImage Pictures::icon(const DesktopProgram &program, const QString &key)
+{
+    const auto known = icons_.constFind(key);
+    if (known != icons_.constEnd())
+        return *known;
+    const QImage image = program.iconFile.isEmpty() ? fromTheme(program.iconNames)
+                                                    : fromFile(program.iconFile);
+    icons_.insert(key, image);
+    return image;
+}
+
+QString Pictures::pictureFor(const DesktopProgram &program, int backColour)
 {
     const QString key = program.iconFile.isEmpty() ? program.iconNames.value(0)
                                                    : QFileInfo(program.iconFile).fileName();
     if (key.isEmpty())
         return {};
-    const QString path = folder + QLatin1Char('/') + safeName(key)
+    const QString path = folder_ + QLatin1Char('/') + safeName(key)
                          + QStringLiteral("-%1.bmp").arg(backColour, 6, 16, QLatin1Char('0'));
+    const auto known = pictures_.constFind(path);
+    if (known != pictures_.constEnd())
+        return *known;
+    QString &picturePath = pictures_[path];
     if (QFileInfo::exists(path))
-        return path;
+        return picturePath = path;
 
-    const QImage icon = program.iconFile.isEmpty() ? fromTheme(program.iconNames)
-                                                   : fromFile(program.iconFile);
-    if (icon.isNull())
+    const QImage image = icon(program, program.iconFile.isEmpty() ? key : program.iconFile);
+    if (image.isNull())
         return {};
     // On the gadget's own face colour, which the button then sees through; a frame of
     // it all round, so that the bottom-left pixel the button takes for its background is
@@ -70,18 +86,33 @@ QString write(const DesktopProgram &program, const QString &folder, int backColo
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSize size(kSize, kSize);
-        const QImage scaled = icon.size() == size
-                                  ? icon
-                                  : icon.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled = image.size() == size
+                                  ? image
+                                  : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(1 + (kSize - scaled.width()) / 2, 1 + (kSize - scaled.height()) / 2,
                           scaled);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "BMP") || !QDir().mkpath(folder))
+    if (!picture.save(&buffer, "BMP"))
         return {};
-    saveFileWhole(path, bytes);
+    if (!folderMade_ && !(folderMade_ = QDir().mkpath(folder_)))
+        return {};
+    newFiles_.append({path, bytes});
+    return picturePath = path;
+}
+
+QList<WholeFile> Pictures::takeNewFiles()
+{
+    return std::exchange(newFiles_, {});
+}
+
+QString write(const DesktopProgram &program, const QString &folder, int backColour)
+{
+    Pictures pictures(folder);
+    const QString path = pictures.pictureFor(program, backColour);
+    saveFilesWhole(pictures.takeNewFiles());
     return path;
 }
 

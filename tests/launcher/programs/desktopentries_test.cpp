@@ -35,7 +35,8 @@ protected:
         const QString apps = QStringLiteral("data/applications/");
         const QByteArray recorder = root->file(QStringLiteral("record.sh")).toUtf8();
         root->write(QStringLiteral("record.sh"),
-                    "#!/bin/sh\nout=$1; shift\nprintf '%s\\n%s\\n' \"$(pwd)\" \"$*\" > \"$out\"\n");
+                    "#!/bin/sh\nout=$1; shift\nprintf '%s\\n%s\\n%s\\n' \"$(pwd)\" \"$*\" "
+                    "\"${DESKTOP_STARTUP_ID-none}\" > \"$out\"\n");
         QFile::setPermissions(root->file(QStringLiteral("record.sh")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(root->file(QStringLiteral("work")));
@@ -61,6 +62,21 @@ protected:
                                      + "\nExec=" + recorder + " "
                                      + root->file(QStringLiteral("work.out")).toUtf8());
         entry("same.desktop", "Name=From System\nExec=true");
+        const auto recording = [&](const char *out) {
+            return "Exec=" + recorder + " " + root->file(QLatin1String(out)).toUtf8();
+        };
+        entry("notify.desktop", "Name=Announced\nStartupNotify=true\n" + recording("notify.out"));
+        entry("notifyfails.desktop", "Name=Cannot Start\nStartupNotify=true\nPath=/no/such/folder\n"
+                                         + recording("never.out"));
+        entry("interm.desktop", "Name=In Terminal\nTerminal=true\n" + recording("interm.out"));
+        // A terminal of the test's own under the name GIO's terminal lookup tries first:
+        // it records how it was called and runs the command after its option.
+        root->write(QStringLiteral("bin/gnome-terminal"),
+                    "#!/bin/sh\nprintf '%s\\n' \"$*\" > \"" + root->file(QStringLiteral("terminal.out")).toUtf8()
+                        + "\"\ncase $1 in -*) shift ;; esac\nexec \"$@\"\n");
+        QFile::setPermissions(root->file(QStringLiteral("bin/gnome-terminal")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", root->file(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
         root->write(QStringLiteral("home/applications/same.desktop"),
                     "[Desktop Entry]\nType=Application\nName=From Home\nExec=true\n");
         root->write(apps + QStringLiteral("broken.desktop"), "\x01\x02 not [an entry\n\xff\xfe");
@@ -104,8 +120,31 @@ protected:
         return out;
     }
 
+    static QStringList lines(const QString &name)
+    {
+        QFile f(root->file(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))
+                                           : QStringList();
+    }
+    static bool launch(const char *entry, StartupNotice *notice = nullptr)
+    {
+        return GioDesktopEntries().launch(
+            root->file(QStringLiteral("data/applications/") + QLatin1String(entry)), notice);
+    }
+
     static ScratchFolder *root;
     GioDesktopEntries gio;
+};
+
+// Records what the desktop was told.
+struct RecordedNotice : StartupNotice {
+    QString begin(const DesktopProgram &program) override
+    {
+        begun << program.name;
+        return QStringLiteral("qs-test-%1").arg(begun.size());
+    }
+    void failed(const QString &id) override { failedIds << id; }
+    QStringList begun, failedIds;
 };
 ScratchFolder *FakeDesktop::root = nullptr;
 }  // namespace
@@ -118,7 +157,8 @@ TEST_F(FakeDesktop, OnlyWhatTheDesktopWouldShowIsInstalled)
     EXPECT_EQ(shown,
               (QSet<QString>{"plain.desktop", "tryexec-ok.desktop", "svgonly.desktop",
                              "fileicon.desktop", "long.desktop", "workdir.desktop",
-                             "same.desktop"}));
+                             "same.desktop", "notify.desktop", "notifyfails.desktop",
+                             "interm.desktop"}));
     const DesktopProgram plain = programs.value(QStringLiteral("plain.desktop"));
     EXPECT_EQ(plain.name, QStringLiteral("Einfacher Editor")) << "the name in the user's language";
     EXPECT_EQ(plain.genericName, QStringLiteral("Text Editor"));
@@ -138,26 +178,47 @@ TEST_F(FakeDesktop, BrokenEntriesAreNoPrograms)
     for (const char *name : {"broken.desktop", "hidden.desktop", "missing.desktop"})
         EXPECT_FALSE(gio.read(root->file(QStringLiteral("data/applications/") + QLatin1String(name))))
             << name;
-    EXPECT_FALSE(gio.launch(root->file(QStringLiteral("data/applications/broken.desktop"))));
-    EXPECT_FALSE(gio.launch(root->file(QStringLiteral("data/applications/hidden.desktop"))));
-    EXPECT_FALSE(gio.launch(root->file(QStringLiteral("record.sh"))));
+    EXPECT_FALSE(launch("broken.desktop"));
+    EXPECT_FALSE(launch("hidden.desktop"));
+    EXPECT_FALSE(gio.launch(root->file(QStringLiteral("record.sh")), nullptr));
 }
 
 TEST_F(FakeDesktop, AnEntryStartsWithItsFieldCodesAndItsWorkingFolder)
 {
-    const QString plainOut = root->file(QStringLiteral("plain.out"));
-    const QString workOut = root->file(QStringLiteral("work.out"));
-    ASSERT_TRUE(gio.launch(root->file(QStringLiteral("data/applications/plain.desktop"))));
-    ASSERT_TRUE(gio.launch(root->file(QStringLiteral("data/applications/workdir.desktop"))));
-    const auto lines = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))
-                                           : QStringList();
-    };
-    ASSERT_TRUE(waitFor([&] { return lines(plainOut).size() >= 2 && lines(workOut).size() >= 2; }));
-    EXPECT_EQ(lines(plainOut).value(1), QStringLiteral("Einfacher Editor"))
+    ASSERT_TRUE(launch("plain.desktop"));
+    ASSERT_TRUE(launch("workdir.desktop"));
+    ASSERT_TRUE(waitFor([&] { return lines("plain.out").size() >= 3 && lines("work.out").size() >= 3; }));
+    EXPECT_EQ(lines("plain.out").value(1), QStringLiteral("Einfacher Editor"))
         << "%c is the name, %U with no files nothing";
-    EXPECT_EQ(lines(workOut).value(0), root->file(QStringLiteral("work")));
+    EXPECT_EQ(lines("work.out").value(0), root->file(QStringLiteral("work")));
+}
+
+// An entry with StartupNotify=true is announced and the program gets the id; others
+// are not; a start that fails after its announcement is told as failed.
+TEST_F(FakeDesktop, AStartIsAnnouncedWhereTheEntryAsksForIt)
+{
+    RecordedNotice notice;
+    ASSERT_TRUE(launch("notify.desktop", &notice));
+    ASSERT_TRUE(launch("interm.desktop", &notice));
+    EXPECT_EQ(notice.begun, QStringList{QStringLiteral("Announced")});
+    ASSERT_TRUE(waitFor([&] { return lines("notify.out").size() >= 3; }));
+    EXPECT_EQ(lines("notify.out").value(2), QStringLiteral("qs-test-1"));
+
+    EXPECT_FALSE(launch("notifyfails.desktop", &notice));
+    EXPECT_EQ(notice.begun.value(1), QStringLiteral("Cannot Start"));
+    EXPECT_EQ(notice.failedIds, QStringList{QStringLiteral("qs-test-2")});
+    EXPECT_FALSE(QFileInfo::exists(root->file(QStringLiteral("never.out"))));
+}
+
+// Terminal=true: the command goes to the desktop's terminal, which runs it.
+TEST_F(FakeDesktop, ATerminalEntryStartsInTheTerminal)
+{
+    ASSERT_TRUE(launch("interm.desktop"));
+    ASSERT_TRUE(waitFor([&] { return lines("interm.out").size() >= 3; }));
+    const QString called = lines("terminal.out").value(0);
+    EXPECT_TRUE(called.contains(root->file(QStringLiteral("record.sh")) + QLatin1Char(' ')
+                                + root->file(QStringLiteral("interm.out"))))
+        << qPrintable(called);
 }
 
 TEST_F(FakeDesktop, IconsBecomePicturesWrittenOnceWhereTheyCanBeHad)
@@ -185,6 +246,18 @@ TEST_F(FakeDesktop, IconsBecomePicturesWrittenOnceWhereTheyCanBeHad)
     const bool svgReader = QImageReader::supportedImageFormats().contains("svg");
     EXPECT_EQ(programpicture::write(programs.value("svgonly.desktop"), pictures, 0).isEmpty(),
               !svgReader);
+
+    // A fill draws each picture once, and writes nothing before it saves its files.
+    programpicture::Pictures fill(root->file(QStringLiteral("fill")));
+    const QString green = fill.pictureFor(programs.value("plain.desktop"), 0x00FF00);
+    EXPECT_EQ(fill.pictureFor(programs.value("plain.desktop"), 0x00FF00), green);
+    EXPECT_NE(fill.pictureFor(programs.value("plain.desktop"), 0x0000FF), green);
+    EXPECT_TRUE(fill.pictureFor(programs.value("tryexec-ok.desktop"), 0).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(green));
+    const QList<WholeFile> drawn = fill.takeNewFiles();
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_EQ(drawn[0].path, green);
+    EXPECT_TRUE(fill.takeNewFiles().isEmpty());
 
     // Written once: a second ask finds the file and leaves it as it is.
     QFile::remove(root->file(QStringLiteral("own.png")));

@@ -19,7 +19,7 @@ public:
             return std::nullopt;
         return entries.value(file);
     }
-    bool launch(const QString &) override { return false; }
+    bool launch(const QString &, StartupNotice *) override { return false; }
 };
 
 QStringList captions(const FindIndex &index, const QString &query)

@@ -1,0 +1,101 @@
+#include "launcher/shell/hotkeydialog.h"
+
+#include "launcher/shell/hotkey.h"
+#include "platform/core/apperror.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// A key that other programs need for typing is not taken from them: a letter, digit or
+// the like goes with Ctrl, Alt or Super; a function key may stand alone.
+bool leavesTypingAlone(QKeyCombination key)
+{
+    const Qt::KeyboardModifiers held = key.keyboardModifiers();
+    return (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+           || (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35) || key.key() == Qt::Key_Pause;
+}
+}  // namespace
+
+HotKeyDialog::HotKeyDialog(LauncherHotKey &hotKey, QWidget *parent)
+    : QDialog(parent), hotKey_(hotKey)
+{
+    setWindowTitle(tr("Quorvel Start Hot Key"));
+    setMinimumWidth(380);
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(tr("Press the keys that show the main screen from anywhere:"), this);
+    intro->setWordWrap(true);
+    editor_ = new QKeySequenceEdit(hotKey.key(), this);
+    editor_->setAccessibleName(tr("Hot key"));
+    intro->setBuddy(editor_);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(intro);
+    layout->addWidget(editor_);
+    layout->addWidget(message_);
+    layout->addWidget(buttons_);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &HotKeyDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &HotKeyDialog::reject);
+    // One key with its modifiers: a second key pressed replaces the first.
+    connect(editor_, &QKeySequenceEdit::keySequenceChanged, this, [this](const QKeySequence &key) {
+        if (key.count() > 1)
+            editor_->setKeySequence(QKeySequence(key[key.count() - 1]));
+    });
+
+    // Once a key is recorded, Enter is OK's: the editor would take it as the key.
+    connect(editor_, &QKeySequenceEdit::editingFinished, this, [this] {
+        if (!editor_->keySequence().isEmpty())
+            buttons_->button(QDialogButtonBox::Ok)->setFocus();
+    });
+
+    if (!hotKey.available()) {
+        editor_->setEnabled(false);
+        buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+        say(QGuiApplication::platformName() == QLatin1String("wayland")
+                ? tr("On Wayland the launcher cannot take a key of its own. Set a shortcut in "
+                     "your desktop's own keyboard settings that starts QuorvelStart: it brings "
+                     "the launcher forward.")
+                : tr("This window system gives the launcher no key of its own."));
+    } else {
+        say({});
+    }
+    editor_->setFocus();
+}
+
+void HotKeyDialog::say(const QString &text)
+{
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+}
+
+void HotKeyDialog::accept()
+{
+    const QKeySequence key = editor_->keySequence();
+    if (key.isEmpty()) {
+        say(tr("Press a key first."));
+        return;
+    }
+    if (!leavesTypingAlone(key[0])) {
+        say(tr("Use the key together with Ctrl, Alt or Super, so that other programs keep it "
+               "for typing."));
+        return;
+    }
+    try {
+        if (!hotKey_.change(key)) {
+            say(tr("%1 cannot be had: another program holds it, or the keyboard has no such "
+                   "key. Choose another.")
+                    .arg(key.toString(QKeySequence::NativeText)));
+            return;
+        }
+    } catch (const AppError &e) {
+        say(e.message());
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The hot key dialog, from the control box's menu: the user presses the key that is to
+// show the main screen from anywhere; OK takes it at once and stores it, or says why it
+// cannot be had and stays open. Where the window system gives the launcher no key (a
+// Wayland session) it says what to do instead.
+#include <QDialog>
+
+class LauncherHotKey;
+class QDialogButtonBox;
+class QKeySequenceEdit;
+class QLabel;
+
+class HotKeyDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit HotKeyDialog(LauncherHotKey &hotKey, QWidget *parent = nullptr);
+
+    QKeySequenceEdit *editor() const { return editor_; }
+    QLabel *message() const { return message_; }
+    QDialogButtonBox *buttons() const { return buttons_; }
+
+    void accept() override;
+
+private:
+    void say(const QString &text);
+
+    LauncherHotKey &hotKey_;
+    QKeySequenceEdit *editor_;
+    QLabel *message_;
+    QDialogButtonBox *buttons_;
+};
