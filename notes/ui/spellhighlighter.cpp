@@ -91,17 +91,22 @@ bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 QList<QTextLayout::FormatRange> SpellHighlighter::check(const QTextBlock &block,
                                                         const QString &text)
 {
-    QTextBlock b = block;
-    SpellMark *mark = markOf(b);
-    const int at = block.position();
-    mark->generation = checker_.generation();
-    mark->from = std::max(0, first_ - at);
-    mark->to = std::min(text.size(), qsizetype(last_) - at);
     QList<QTextLayout::FormatRange> waves;
-    if (mark->from >= mark->to) {
-        mark->from = mark->to = 0;  // off screen: nothing checked, nothing underlined
+    const int at = block.position();
+    const qsizetype from = std::max(0, first_ - at);
+    const qsizetype to = std::min(text.size(), qsizetype(last_) - at);
+    QTextBlock b = block;
+    if (from >= to) {
+        // Off screen: nothing checked, nothing underlined. A block never checked needs
+        // no mark to say so, which spares one for each block of a large note.
+        if (auto *mark = static_cast<SpellMark *>(b.userData()))
+            mark->generation = -1;
         return waves;
     }
+    SpellMark *mark = markOf(b);
+    mark->generation = checker_.generation();
+    mark->from = from;
+    mark->to = to;
     for (const SpellWord &w : spellWords(text, mark->from, mark->to))
         if (!checker_.isCorrect(QStringView(text).sliced(w.start, w.length)))
             waves.append({int(w.start), int(w.length), wave_});
