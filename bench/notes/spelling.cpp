@@ -5,10 +5,10 @@
 // down into text not yet checked, and the screen checked again after a word is ignored.
 // Every seventh line holds a misspelt word; LINES_WRONG=1 puts one on every line, and
 // SPELL_OFF=1 measures the same without checking, to compare.
+#include "notes/ui/spelling.h"
 #include "bench/notes/benchnote.h"
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
-#include "notes/ui/spelling.h"
 #include "notes/ui/spellhighlighter.h"
 
 #include <QApplication>

@@ -31,7 +31,8 @@ SpellChecker::~SpellChecker() = default;
 QStringList SpellChecker::systemFolders()
 {
     QStringList out;
-    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString &data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         out << data + QStringLiteral("/hunspell");
     out << QStringLiteral("/usr/share/hunspell") << QStringLiteral("/usr/share/myspell/dicts")
         << QStringLiteral("/usr/share/myspell");

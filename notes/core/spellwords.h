@@ -19,6 +19,6 @@ struct SpellWord {
 QList<SpellWord> spellWords(QStringView text, qsizetype from = 0, qsizetype to = -1);
 
 // The dictionary for a desktop language among those installed ("de_DE", "en_US"): the
-// same language and country, else the first in the same language; a desktop without a language ("C") takes American English. None
-// (empty) when no dictionary is in that language.
+// same language and country, else the first in the same language; a desktop without a
+// language ("C") takes American English. None (empty) when none is in that language.
 QString pickLanguage(const QStringList &installed, const QLocale &desktop);

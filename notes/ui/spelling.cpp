@@ -95,7 +95,8 @@ void Spelling::attach(TEditForm &note)
 
 void Spelling::follow(TEditForm &note)
 {
-    auto *highlighter = note.Editor->findChild<SpellHighlighter *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *highlighter = note.Editor->findChild<SpellHighlighter *>(QString(),
+                                                                   Qt::FindDirectChildrenOnly);
     if (!isOn())
         delete highlighter;  // takes its waves with it
     else if (!highlighter)
@@ -106,6 +107,7 @@ void Spelling::follow(TEditForm &note)
 
 void Spelling::fillMenu(QMenu *menu)
 {
+    qDeleteAll(menu->findChildren<QActionGroup *>());
     menu->clear();
     const QStringList languages = checker_.languages();
     QAction *check = menu->addAction(tr("&Check spelling as you type"));
@@ -138,8 +140,8 @@ void Spelling::fillPopup(TEditForm &note, const QPoint &pos)
     }
     if (!isOn())
         return;
-    const QTextCursor word =
-        SpellHighlighter::misspeltWordAt(note.Editor->cursorForPosition(pos), checker_);
+    const QTextCursor word = SpellHighlighter::misspeltWordAt(note.Editor->cursorForPosition(pos),
+                                                              checker_);
     if (!word.isNull())
         addWordItems(note, word);
 }

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Words, SpellWordsTest,
     ::testing::Values(
         WordsCase{"Plain", u"Helo, wörld!  (again)", {u"Helo"_qs, u"wörld"_qs, u"again"_qs}},
-        WordsCase{"Joined", u"don't well-known Mary\u2019s 'quoted' -dash- end-",
+        WordsCase{"Joined",
+                  u"don't well-known Mary\u2019s 'quoted' -dash- end-",
                   {u"don't"_qs, u"well-known"_qs, u"Mary\u2019s"_qs, u"quoted"_qs, u"dash"_qs,
                    u"end"_qs}},
         WordsCase{"DigitsAndUnderscores", u"3rd abc123 x_y 42 word", {u"word"_qs}},
@@ -69,14 +70,14 @@ TEST_P(PickLanguageTest, FollowsTheDesktopLanguage)
 
 const QStringList kInstalled = {u"de_BE"_qs, u"de_DE"_qs, u"en_GB"_qs, u"en_US"_qs};
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, PickLanguageTest,
-    ::testing::Values(PickCase{"Exact", "de_DE", kInstalled, "de_DE"},
-                      PickCase{"SameLanguage", "de_AT", kInstalled, "de_BE"},
-                      PickCase{"NoLanguageIsEnglish", "C", kInstalled, "en_US"},
-                      PickCase{"NoneInTheLanguage", "fr_FR", kInstalled, ""},
-                      PickCase{"NothingInstalled", "en_US", {}, ""}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, PickLanguageTest,
+                         ::testing::Values(PickCase{"Exact", "de_DE", kInstalled, "de_DE"},
+                                           PickCase{"SameLanguage", "de_AT", kInstalled, "de_BE"},
+                                           PickCase{"NoLanguageIsEnglish", "C", kInstalled,
+                                                    "en_US"},
+                                           PickCase{"NoneInTheLanguage", "fr_FR", kInstalled, ""},
+                                           PickCase{"NothingInstalled", "en_US", {}, ""}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // The checker over the system's dictionaries, skipping where one is not installed.
 class InstalledDictionary : public ::testing::Test {
@@ -94,8 +95,8 @@ protected:
 TEST_F(InstalledDictionary, EnglishAnswersAndSuggests)
 {
     use(u"en_US"_qs);
-    for (const QString &right : {u"wonderful"_qs, u"Wonderful"_qs, u"doesn't"_qs,
-                                 u"doesn\u2019t"_qs, u"well-known"_qs})
+    for (const QString &right :
+         {u"wonderful"_qs, u"Wonderful"_qs, u"doesn't"_qs, u"doesn\u2019t"_qs, u"well-known"_qs})
         EXPECT_TRUE(checker.isCorrect(right)) << right.toStdString();
     for (const QString &wrong : {u"wonderfull"_qs, u"recieve"_qs, u"Straße"_qs})
         EXPECT_FALSE(checker.isCorrect(wrong)) << wrong.toStdString();
@@ -145,7 +146,8 @@ TEST(SpellChecker, HandsWordsOverInTheDictionarysEncoding)
     aff.close();
     QFile dic(dir.filePath(u"xx_XX.dic"_qs));
     ASSERT_TRUE(dic.open(QIODevice::WriteOnly));
-    dic.write("2\nStra\xdf" "e\nfuss\n");
+    dic.write("2\nStra\xdf"
+              "e\nfuss\n");
     dic.close();
     SpellChecker checker({dir.path()});
     EXPECT_EQ(checker.languages(), QStringList{u"xx_XX"_qs});

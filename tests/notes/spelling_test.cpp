@@ -6,6 +6,7 @@
 #include "notes/ui/spelling.h"
 #include "tests/support/scratchfolder.h"
 
+#include "tests/support/qtest.h"
 #include <QFile>
 #include <QMenu>
 #include <QScrollBar>
@@ -13,7 +14,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include "tests/support/qtest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,8 +98,9 @@ TEST_F(SpellingTest, ASuggestionReplacesTheWordAsOneUndoStep)
     ASSERT_GT(ignore, 0) << items.join(u'|').toStdString();
     EXPECT_LE(ignore, 5);
     EXPECT_TRUE(items.mid(0, ignore).contains(u"wrong"_qs));
-    EXPECT_EQ(items.mid(ignore), (QStringList{u"&Ignore"_qs, u"&Add to dictionary"_qs, u"-"_qs,
-                                              u"Cu&t"_qs, u"&Copy"_qs, u"&Paste"_qs}));
+    EXPECT_EQ(items.mid(ignore),
+              (QStringList{u"&Ignore"_qs, u"&Add to dictionary"_qs, u"-"_qs, u"Cu&t"_qs,
+                           u"&Copy"_qs, u"&Paste"_qs}));
 
     popupOn(u"wrnog"_qs).at(items.indexOf(u"wrong"_qs))->trigger();
     settle();
