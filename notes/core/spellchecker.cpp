@@ -74,6 +74,9 @@ void SpellChecker::setLanguage(const QString &name)
     if (chosen == language_)
         return;
     language_ = chosen;
+    if (reading_.valid())
+        reading_.wait();  // the other language's reading is not wanted now
+    reading_ = {};
     hunspell_.reset();
     loaded_ = false;
     changed();
@@ -93,17 +96,36 @@ const QStringList &SpellChecker::added()
     return added_;
 }
 
+std::function<std::unique_ptr<Hunspell>()> SpellChecker::reader() const
+{
+    const QString base = installed().value(language_);
+    if (base.isEmpty())
+        return {};
+    const QByteArray aff = QFile::encodeName(base + QStringLiteral(".aff"));
+    const QByteArray dic = QFile::encodeName(base + QStringLiteral(".dic"));
+    return [aff, dic] { return std::make_unique<Hunspell>(aff.constData(), dic.constData()); };
+}
+
+void SpellChecker::preload()
+{
+    if (loaded_ || reading_.valid())
+        return;
+    if (auto read = reader())
+        reading_ = std::async(std::launch::async, std::move(read));
+}
+
 Hunspell *SpellChecker::dictionary()
 {
     if (loaded_)
         return hunspell_.get();
     loaded_ = true;
-    const QString base = installed().value(language_);
-    if (base.isEmpty())
+    if (reading_.valid()) {
+        hunspell_ = reading_.get();  // waits for the rest of a preload, if any is left
+    } else if (auto read = reader()) {
+        hunspell_ = read();
+    }
+    if (!hunspell_)
         return nullptr;
-    const QByteArray aff = QFile::encodeName(base + QStringLiteral(".aff"));
-    const QByteArray dic = QFile::encodeName(base + QStringLiteral(".dic"));
-    hunspell_ = std::make_unique<Hunspell>(aff.constData(), dic.constData());
     encoding_ = QByteArray::fromStdString(hunspell_->get_dict_encoding());
     if (!QStringEncoder(encoding_.constData()).isValid())
         encoding_ = "ISO-8859-1";  // the dictionaries' own default

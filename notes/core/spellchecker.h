@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <future>
 #include <memory>
 
 class Hunspell;
@@ -35,6 +37,10 @@ public:
     // Chooses a dictionary by name; one not installed (or empty) chooses none.
     void setLanguage(const QString &name);
 
+    // Starts reading the chosen dictionary on another thread, so that the first word
+    // asked about later need not wait for it.
+    void preload();
+
     bool isCorrect(QStringView word);
     // At most max ways to write a word, best first.
     QStringList suggestions(QStringView word, int max = 5);
@@ -52,6 +58,7 @@ private:
     const QMap<QString, QString> &installed() const;
     const QStringList &added();
     Hunspell *dictionary();
+    std::function<std::unique_ptr<Hunspell>()> reader() const;
     QByteArray encode(QStringView word) const;
     QString decode(const std::string &bytes) const;
     void changed();
@@ -61,6 +68,7 @@ private:
     mutable bool listed_ = false;
     QString language_;
     std::unique_ptr<Hunspell> hunspell_;
+    std::future<std::unique_ptr<Hunspell>> reading_;  // a dictionary preload() reads
     bool loaded_ = false;  // the chosen dictionary was read (or found unreadable)
     QByteArray encoding_;  // the dictionary's own, for the words handed to it
     QSet<QString> ignored_;

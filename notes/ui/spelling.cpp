@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTextEdit>
 
 namespace {
@@ -84,6 +85,12 @@ void Spelling::attach(TEditForm &note)
 {
     connect(this, &Spelling::changed, &note, [this, &note] { follow(note); });
     follow(note);
+    // The dictionary is read beside the event loop once the note is up: the first words
+    // checked find it read, and start-up does not wait for it.
+    QTimer::singleShot(0, this, [this] {
+        if (isOn())
+            checker_.preload();
+    });
     note.Edit1->addSeparator();
     QMenu *menu = note.Edit1->addMenu(tr("&Spelling"));
     menu->setObjectName(QStringLiteral("SpellingMenu"));

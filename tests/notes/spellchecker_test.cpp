@@ -95,6 +95,7 @@ protected:
 TEST_F(InstalledDictionary, EnglishAnswersAndSuggests)
 {
     use(u"en_US"_qs);
+    checker.preload();  // read on another thread; the first answer waits for it
     for (const QString &right :
          {u"wonderful"_qs, u"Wonderful"_qs, u"doesn't"_qs, u"doesn\u2019t"_qs, u"well-known"_qs})
         EXPECT_TRUE(checker.isCorrect(right)) << right.toStdString();
@@ -107,6 +108,8 @@ TEST_F(InstalledDictionary, EnglishAnswersAndSuggests)
 
 TEST_F(InstalledDictionary, GermanAnswersAndSuggestsBeyondAscii)
 {
+    use(u"en_US"_qs);
+    checker.preload();  // given up for the other language
     use(u"de_DE"_qs);
     for (const QString &right : {u"Straße"_qs, u"Häuser"_qs, u"schön"_qs})
         EXPECT_TRUE(checker.isCorrect(right)) << right.toStdString();
