@@ -10,8 +10,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 constexpr int kSuggestions = 5;
