@@ -5,6 +5,7 @@
 // the status figure and the keeping of changed notes run; the keeping: its first slice on
 // the GUI thread, the keys typed while it runs (each begins it again, as typing does), and
 // its whole time when nothing is typed.
+#include "bench/notes/benchnote.h"
 #include "notes/core/textsearch.h"
 #include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
@@ -55,10 +56,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10;
     TFrameForm frame;
-    frame.resize(1024, 768);
-    frame.show();
-    TEditForm *note = frame.New1Click();
-    note->showMaximized();
+    TEditForm *note = showBenchNote(frame);
     fill(note->Editor->document(), megabytes << 20);
     note->Editor->viewport()->repaint();
     QCoreApplication::processEvents();

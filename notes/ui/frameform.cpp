@@ -6,6 +6,7 @@
 #include "notes/ui/finddialog.h"
 #include "notes/ui/notestatus.h"
 #include "notes/ui/recentmenu.h"
+#include "notes/ui/spelling.h"
 #include "notes/ui/standardkeys.h"
 
 #include "notes/core/notefile.h"
@@ -35,6 +36,7 @@ TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
     StatusBar1 = new NoteStatus(this);
     statusBar()->addPermanentWidget(StatusBar1);
     AutoKeep1 = new AutoKeep([this] { return notes(); }, this);
+    Spelling1 = new Spelling(this);
     new FileDrop(ClientArea->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     createMenus();
     FormCreate();
@@ -158,6 +160,7 @@ TEditForm *TFrameForm::New1Click()
     connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
     connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
     addFindItems(*note, [this]() -> TFindDialog & { return findDialog(); });
+    Spelling1->attach(*note);
     addRecentMenu(note->File1, note->Open1, [this](const QString &path) { openNote(path); }, note);
     // A save that went through leaves the note unchanged under its file's name.
     for (QAction *save : {note->Save1, note->Saveas1})
