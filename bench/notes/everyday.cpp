@@ -71,9 +71,11 @@ int main(int argc, char **argv)
     const qint64 findAllMs = t.elapsed();
     t.restart();
     const int replaced = replaceAll(doc, QStringLiteral("rare"), QStringLiteral("seldom"), {true, true});
-    note->Editor->viewport()->repaint();  // the screen shown again belongs to the step
-    QCoreApplication::processEvents();
     const qint64 replaceAllMs = t.elapsed();
+    t.restart();
+    note->Editor->viewport()->repaint();  // the screen shown again after it
+    QCoreApplication::processEvents();
+    const qint64 replaceShownMs = t.elapsed();
 
     // Typing at the end of the note, a key at a time, as the event loop takes keys.
     note->Editor->moveCursor(QTextCursor::End);
@@ -129,11 +131,11 @@ int main(int argc, char **argv)
     if (during.empty())
         during.push_back(0);
     std::printf("chars %d\nfind_missing_ms %lld (%s)\nfind_all_ms %lld (%lld hits)\n"
-                "replace_all_ms %lld (%d replaced)\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
+                "replace_all_ms %lld (%d replaced)\nreplace_then_shown_ms %lld\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
                 "keep_first_slice_ms %lld\nkeep_longest_turn_ms %.2f\nkeep_whole_ms %lld\n"
                 "keys_during_keep %zu median_ms %.2f max_ms %.2f\nkeep_after_one_key_first_slice_ms %lld\n",
                 doc.characterCount(), findMissingMs, missing ? "not found" : "found?",
-                findAllMs, static_cast<long long>(listed), replaceAllMs, replaced,
+                findAllMs, static_cast<long long>(listed), replaceAllMs, replaced, replaceShownMs,
                 median(keys), *std::max_element(keys.begin(), keys.end()), keepFirstMs, longestTurn, keepWholeMs,
                 during.size(), median(during), *std::max_element(during.begin(), during.end()),
                 keepAgainMs);
