@@ -264,8 +264,9 @@ TEST_F(FrameFormTest, TileStacksTheShownNotesOneAboveTheOtherAtFullWidth)
     for (int i = 0; i < places.size(); ++i) {
         EXPECT_EQ(places[i].left(), area.left()) << i;
         EXPECT_EQ(places[i].width(), area.width()) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(places[i].top(), places[i - 1].bottom() + 1) << i;  // no overlap, no gap
+        }
     }
     // Together they fill the area's height, but for what does not divide evenly.
     EXPECT_GT(places.constLast().bottom(), area.bottom() - int(places.size()));
