@@ -189,6 +189,11 @@ int runWindows(QApplication &app)
         const std::unique_ptr<X11StartupNotice> startupNotice = X11StartupNotice::create();
         startupNoticeSeam().set(startupNotice.get());
         windowSet().Form1.widget()->show();
+        // The windows' icon is read and handed to the window system once the box is on
+        // its way: the box needs none to show itself.
+        QTimer::singleShot(0, [] {
+            QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
+        });
         ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
         QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
         // Reading the day files waits until the box is on the screen.
@@ -250,7 +255,6 @@ int runLauncher(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelStart"));
-    QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
     installQtDialogs();
     followKeyboardUse();
