@@ -123,7 +123,9 @@ public:
 private:
     void start()
     {
-        if (grid_->User().isEmpty() || runner_.busy())
+        // While one runs, the runner keeps this request and runs it once that one is over,
+        // so a day saved meanwhile goes too.
+        if (grid_->User().isEmpty())
             return;
         guarded([this] { grid_->SaveDay(); }, window_);
         runner_.request(grid_->User());
