@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <gio/gio.h>
 
 namespace {
@@ -94,10 +95,12 @@ void GioAloneFloor(benchmark::State &state)
 void timeFirstFill(benchmark::State &state, bool pictures)
 {
     const programmenus::PictureMaker none = [](const DesktopProgram &, int) { return QString(); };
+    // The last round's folder goes while the clock is stopped: removing it is no part of a fill.
+    std::unique_ptr<QTemporaryDir> dir;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        const QString folder = freshFolder(dir);
+        dir = std::make_unique<QTemporaryDir>();
+        const QString folder = freshFolder(*dir);
         state.ResumeTiming();
         const auto outcome = pictures
                                  ? programmenus::fill(folder, GioDesktopEntries().installed())

@@ -1,8 +1,11 @@
 #include "launcher/shell/accessibleroles.h"
 
+#include "launcher/shell/gridaccess.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMetaObject>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace {
@@ -39,6 +42,8 @@ QAccessibleInterface *launcherWidgets(const QString &className, QObject *object)
     auto *w = static_cast<QWidget *>(object);
     if (className == QLatin1String("TTickingClock"))
         return new PressableClock(w);
+    if (className == QLatin1String("TPlanning"))
+        return titledGridAccess(static_cast<QTableWidget *>(w));
     const QAccessible::Role role = windowRole(className);
     if (role != QAccessible::NoRole && w->isWindow())
         return new QAccessibleWidget(w, role);

@@ -20,6 +20,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,58 @@ TEST_F(LauncherWindows, EachWindowIsAFrameOrADialogWithAName)
                 << window->metaObject()->className() << " has no name";
         }
     });
+}
+
+// The planner's day grid reads as a table of its activity cells, each with its activity
+// and hour as headers; the title row and the hour column read as headers, not cells.
+TEST_F(LauncherWindows, ThePlannersGridTellsItsTitlesAsHeaders)
+{
+    createUnder(desktop);
+    QWidget *planner = windowSet().MainFormer.widget();
+    planner->show();
+    auto *grid = planner->findChild<QTableWidget *>();
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Table);
+    QAccessibleTableInterface *table = a->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 12);
+    EXPECT_EQ(table->columnCount(), 4);
+
+    QHash<QAccessible::Role, int> roles;
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface *child = a->child(i);
+        ASSERT_NE(child, nullptr);
+        ++roles[child->role()];
+        EXPECT_EQ(a->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), a);
+    }
+    EXPECT_EQ(roles.value(QAccessible::ColumnHeader), 5) << "the titles, the hours' own included";
+    EXPECT_EQ(roles.value(QAccessible::RowHeader), 12);
+    EXPECT_EQ(roles.value(QAccessible::Cell), 48);
+
+    grid->item(3, 2)->setText(QStringLiteral("Call Tarn"));
+    QAccessibleInterface *cell = table->cellAt(2, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Call Tarn"));
+    QAccessibleTableCellInterface *place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), 2);
+    EXPECT_EQ(place->columnIndex(), 1);
+    const auto columnHeaders = place->columnHeaderCells();
+    const auto rowHeaders = place->rowHeaderCells();
+    ASSERT_EQ(columnHeaders.size(), 1);
+    ASSERT_EQ(rowHeaders.size(), 1);
+    EXPECT_EQ(columnHeaders[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), grid->item(0, 2)->text().trimmed());
+    EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), QStringLiteral("10h-11h"));
+    EXPECT_EQ(table->columnDescription(1), grid->item(0, 2)->text().trimmed());
+    EXPECT_EQ(table->rowDescription(2), QStringLiteral("10h-11h"));
+    EXPECT_TRUE(cell->state().editable);
+    EXPECT_TRUE(columnHeaders[0]->state().readOnly);
+    EXPECT_EQ(a->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    planner->hide();
 }
 
 TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
