@@ -13,6 +13,13 @@ if(QS_LLD AND QS_LLD_LINKER)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Test programs and benchmarks are compiled without optimisation in a Debug build (the
+# sanitizer presets build Debug at -O1): the code they exercise keeps the preset's
+# flags, and their own long functions of checks compile in about 60 % of the time.
+# Every target under tests/ takes it, so that the tests' precompiled headers and their
+# users agree.
+set(QS_UNOPTIMISED $<$<CONFIG:Debug>:-O0>)
+
 add_library(qs_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(qs_pch PUBLIC Qt6::Core Qt6::Gui)
 target_precompile_headers(qs_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)

@@ -229,6 +229,33 @@
     </message>
 </context>
 <context>
+    <name>Spelling</name>
+    <message>
+        <source>&amp;Spelling</source>
+        <translation>Rechtschrei&amp;bung</translation>
+    </message>
+    <message>
+        <source>&amp;Check spelling as you type</source>
+        <translation>Rechtschreibung während der Eingabe &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>No dictionary installed</source>
+        <translation>Kein Wörterbuch installiert</translation>
+    </message>
+    <message>
+        <source>(No suggestions)</source>
+        <translation>(Keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <source>&amp;Add to dictionary</source>
+        <translation>Zum Wörterbuch &amp;hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>TCalendar</name>
     <message>
         <source>Calendar</source>

@@ -460,6 +460,22 @@
         <source>The password could not be kept in the secret store: %1</source>
         <translation>Das Kennwort konnte nicht im Schlüsselbund abgelegt werden: %1</translation>
     </message>
+    <message>
+        <source>Enter the address of the calendar, such as https://example.org/dav/ann/planner/.</source>
+        <translation>Geben Sie die Adresse des Kalenders ein, etwa https://example.org/dav/ann/planner/.</translation>
+    </message>
+    <message>
+        <source>The calendar's address must begin with https:// and name its server: %1</source>
+        <translation>Die Adresse des Kalenders muss mit https:// beginnen und seinen Server nennen: %1</translation>
+    </message>
+    <message>
+        <source>Enter the account name the calendar server knows you by.</source>
+        <translation>Geben Sie den Kontonamen ein, unter dem der Kalenderserver Sie kennt.</translation>
+    </message>
+    <message>
+        <source>Enter the password of this account. It is kept in the desktop's secret store, never in a file.</source>
+        <translation>Geben Sie das Kennwort dieses Kontos ein. Es wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in einer Datei.</translation>
+    </message>
 </context>
 <context>
     <name>SyncRunner</name>
@@ -926,6 +942,10 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Cells of this day changed both here and by the calendar synchronisation: %1. Each keeps the synchronised text with yours beside it.</source>
+        <translation>Zellen dieses Tages, die hier und vom Kalenderabgleich geändert wurden: %1. Jede behält den abgeglichenen Text mit Ihrem daneben.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // typing into the note: each key's time until the editor has taken it and painted, while
 // the status figure and the keeping of changed notes run, and the keeping itself, the
 // one pause in typing it costs.
+#include "bench/notes/benchnote.h"
 #include "notes/core/textsearch.h"
 #include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
@@ -54,10 +55,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10;
     TFrameForm frame;
-    frame.resize(1024, 768);
-    frame.show();
-    TEditForm *note = frame.New1Click();
-    note->showMaximized();
+    TEditForm *note = showBenchNote(frame);
     fill(note->Editor->document(), megabytes << 20);
     note->Editor->viewport()->repaint();
     QCoreApplication::processEvents();

@@ -189,6 +189,11 @@ int runWindows(QApplication &app)
         const std::unique_ptr<X11StartupNotice> startupNotice = X11StartupNotice::create();
         startupNoticeSeam().set(startupNotice.get());
         windowSet().Form1.widget()->show();
+        // The windows' icon is read and handed to the window system once the box is on
+        // its way: the box needs none to show itself.
+        QTimer::singleShot(0, [] {
+            QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
+        });
         ReminderSchedule reminders(programfolder::path() + QLatin1Char('/'));
         QObject::connect(&reminders, &ReminderSchedule::due, ringReminders);
         // Reading the day files waits until the box is on the screen.
@@ -229,7 +234,12 @@ int runLauncher(int argc, char **argv)
     if (icscommand::asked(argc, argv))
         return runCalendarCommand(argc, argv);
     const ProgramOptions options(
-        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."));
+        QStringLiteral("Quorvel Start, a desktop launcher and personal organiser."), {},
+        QStringLiteral("Commands (no display needed; they ask for USER's planner password):"),
+        {{QStringLiteral("--export-ics USER FILE"),
+          QStringLiteral("Writes USER's planner entries to the iCalendar FILE.")},
+         {QStringLiteral("--import-ics USER FILE"),
+          QStringLiteral("Reads the iCalendar FILE into USER's planner.")}});
     if (options.answered(argc, argv))
         return 0;
     X11FirstArguments args(argc, argv);
@@ -245,7 +255,6 @@ int runLauncher(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("QuorvelStart"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.QuorvelStart"));
-    QApplication::setWindowIcon(programIcon(QStringLiteral("org.quorvel.QuorvelStart")));
     installFontSubstitutes();
     installQtDialogs();
     followKeyboardUse();

@@ -445,5 +445,6 @@ void TEditForm::Font1Click()
 
 void TEditForm::PopupMenu1Popup(const QPoint &pos)
 {
+    Q_EMIT popupOpening(pos);
     PopupMenu1->popup(Editor->viewport()->mapToGlobal(pos));
 }

@@ -49,6 +49,11 @@ public:
     QAction *Left1, *Right1, *Center1, *Wordwrap1, *Font1;
     QAction *Cut2, *Copy2, *Paste2;  // the context menu's items
 
+Q_SIGNALS:
+    // The context menu is about to open at this point of the editor's viewport; items
+    // that depend on the word there are put in now.
+    void popupOpening(const QPoint &pos);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

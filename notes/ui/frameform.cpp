@@ -6,6 +6,7 @@
 #include "notes/ui/finddialog.h"
 #include "notes/ui/notestatus.h"
 #include "notes/ui/recentmenu.h"
+#include "notes/ui/spelling.h"
 #include "notes/ui/standardkeys.h"
 
 #include "notes/core/notefile.h"
@@ -36,6 +37,7 @@ TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(StatusBar1);
     FindDialog1 = new TFindDialog(this, [this] { return notes(); });
     AutoKeep1 = new AutoKeep([this] { return notes(); }, this);
+    Spelling1 = new Spelling(this);
     new FileDrop(ClientArea->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     createMenus();
     FormCreate();
@@ -152,6 +154,7 @@ TEditForm *TFrameForm::New1Click()
     connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
     connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
     addFindItems(*note, *FindDialog1);
+    Spelling1->attach(*note);
     addRecentMenu(note->File1, note->Open1, [this](const QString &path) { openNote(path); }, note);
     // A save that went through leaves the note unchanged under its file's name.
     for (QAction *save : {note->Save1, note->Saveas1})

@@ -9,6 +9,7 @@ class QMdiSubWindow;
 class QMenu;
 class AutoKeep;
 class NoteStatus;
+class Spelling;
 class TEditForm;
 class TFindDialog;
 
@@ -57,6 +58,7 @@ private:
     TFindDialog *FindDialog1;  // Find and Replace, for the active note
     AutoKeep *AutoKeep1;  // the changed notes kept a moment after typing pauses
     NoteStatus *StatusBar1;  // the active note's words and characters
+    Spelling *Spelling1;  // the spelling of every note, checked as it is typed
     QString openFolder_;  // OpenFileDialog opens where it was last used
     QString openName_;
 };

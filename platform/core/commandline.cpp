@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,9 +36,27 @@ bool asksHelpOrVersion(int argc, char **argv)
 }
 }  // namespace
 
-ProgramOptions::ProgramOptions(QString description, QString filesHelp)
-    : description_(std::move(description)), filesHelp_(std::move(filesHelp))
+ProgramOptions::ProgramOptions(QString description, QString filesHelp, QString commandsTitle,
+                               QList<Command> commands)
+    : description_(std::move(description)),
+      filesHelp_(std::move(filesHelp)),
+      commandsTitle_(std::move(commandsTitle)),
+      commands_(std::move(commands))
 {
+}
+
+QString ProgramOptions::helpText(const QString &optionsHelp) const
+{
+    if (commands_.isEmpty())
+        return optionsHelp;
+    qsizetype width = 0;
+    for (const Command &c : commands_)
+        width = std::max(width, c.usage.size());
+    QString text = optionsHelp + QLatin1Char('\n') + commandsTitle_ + QLatin1Char('\n');
+    for (const Command &c : commands_)
+        text += QStringLiteral("  ") + c.usage.leftJustified(width + 2) + c.help
+            + QLatin1Char('\n');
+    return text;
 }
 
 bool ProgramOptions::answered(int argc, char **argv) const
@@ -51,7 +70,7 @@ bool ProgramOptions::answered(int argc, char **argv) const
     const QString name = QFileInfo(probe.applicationFilePath()).fileName();
     const QString text = parser.isSet(QStringLiteral("version"))
         ? name + QStringLiteral(" " QS_VERSION "\n")
-        : parser.helpText();
+        : helpText(parser.helpText());
     std::fputs(text.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     return true;

@@ -5,7 +5,6 @@
 #include "platform/ui/whileshown.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace {
 QLabel *panel(QWidget *parent)
@@ -16,12 +15,19 @@ QLabel *panel(QWidget *parent)
     return label;
 }
 
-// The locale's long time text without a time zone, which the clock text never shows.
+// The locale's long time text without a time zone, which the clock text never shows:
+// each zone letter goes, with the spaces before it. (By hand: a regular expression
+// would load its engine into every program at start for this one format.)
 QString longTimeText(const QTime &time, const QLocale &locale)
 {
-    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(zone);
+    QString format;
+    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+        if (c != QLatin1Char('t'))
+            format += c;
+        else
+            while (!format.isEmpty() && format.back().isSpace())
+                format.chop(1);
+    }
     return locale.toString(time, format.trimmed());
 }
 }  // namespace

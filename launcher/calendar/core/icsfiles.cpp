@@ -59,6 +59,7 @@ ImportReport importUser(const QString &folder, const QString &user, const QStrin
     const QByteArray ics = readAll(icsPath, kMaxImportBytes);
     const icsimport::Result read = icsimport::read(ics, user, today);
     const QString dayPath = dayfile::path(folder, user);
+    const std::lock_guard lock(dayfile::changeLock());
     EntryStore store;
     store.reload(dayPath);
     QList<QByteArray> lines;

@@ -21,6 +21,26 @@ bool holds(const QString &cell, const QString &text)
     return cell == text || cell.split(QLatin1String(kJoin)).contains(text);
 }
 
+QString joined(const QString &kept, const QString &other)
+{
+    return holds(kept, other) ? kept : kept + QLatin1String(kJoin) + other;
+}
+
+QString reconcile(const QString &before, const QString &first, const QString &second,
+                  bool *both)
+{
+    *both = false;
+    if (second == before)
+        return first;
+    if (first == before)
+        return second;
+    if (first.isEmpty() || second.isEmpty())
+        return first.isEmpty() ? second : first;
+    const QString text = joined(first, second);
+    *both = text != first;
+    return text;
+}
+
 Counts merge(QList<QByteArray> &lines, const QList<icsimport::Placement> &placements)
 {
     Counts n;

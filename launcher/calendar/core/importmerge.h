@@ -31,4 +31,13 @@ QByteArray lineFor(const QByteArray &key, const QString &text, bool done);
 
 // Whether a cell's text holds this text, alone or as one of its joined parts.
 bool holds(const QString &cell, const QString &text);
+// A cell changed in two places keeps both texts: the one already kept (the server's, or
+// the day file's) first, the other beside it, unless the first holds it already.
+QString joined(const QString &kept, const QString &other);
+// The text of a cell that was `before` and became `first` in one place and `second` in
+// another (empty: no entry): a change made in one place only stands, an entry removed in
+// one place and changed in the other stays, and two different changes are joined with
+// the first text first. *both tells whether that joining happened.
+QString reconcile(const QString &before, const QString &first, const QString &second,
+                  bool *both);
 }  // namespace importmerge

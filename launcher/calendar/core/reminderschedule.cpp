@@ -33,8 +33,12 @@ void ReminderSchedule::start()
 QList<Reminder> ReminderSchedule::today(QDate day) const
 {
     QList<Reminder> all;
-    const QStringList files = QDir(folder_).entryList({QStringLiteral("*.tpl")}, QDir::Files,
-                                                      QDir::Name);
+    // Picked by hand: a name filter would load the regular expression engine into the
+    // box at every start for this one pattern.
+    QStringList files = QDir(folder_).entryList(QDir::Files, QDir::Name);
+    files.removeIf([](const QString &name) {
+        return !name.endsWith(QLatin1String(".tpl"), Qt::CaseInsensitive);
+    });
     for (const QString &name : files) {
         const QString user = name.chopped(4);
         const ReminderSetting setting = remindersettings::read(folder_, user);

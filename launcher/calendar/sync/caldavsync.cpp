@@ -49,9 +49,8 @@ public:
           statePath_(SyncState::fileName(folder, user)),
           state_(SyncState::load(statePath_))
     {
-        store_.reload(dayPath_);
-        for (const QByteArrayView line : store_.lines())
-            lines_.insert(entryline::keyOf(line).toByteArray(), line.toByteArray());
+        lines_ = readDay();
+        read_ = lines_;
         collection_ = calendar_.path();
         if (!collection_.endsWith(QLatin1Char('/')))
             collection_ += QLatin1Char('/');
@@ -198,10 +197,7 @@ private:
             setLocal(key, remote);
         } else if (!(*mine == remote)) {
             ++report_.conflicts;
-            const QString text = importmerge::holds(remote.text, mine->text)
-                ? remote.text
-                : remote.text + QLatin1String(importmerge::kJoin) + mine->text;
-            setLocal(key, {text, remote.done});
+            setLocal(key, {importmerge::joined(remote.text, mine->text), remote.done});
         }
     }
 
@@ -216,12 +212,60 @@ private:
         // A cell changed here since stays, and goes to the server again as new.
     }
 
+    using Lines = QHash<QByteArray, QByteArray>;
+
+    Lines readDay()
+    {
+        store_.reload(dayPath_);
+        Lines lines;
+        for (const QByteArrayView line : store_.lines())
+            lines.insert(entryline::keyOf(line).toByteArray(), line.toByteArray());
+        return lines;
+    }
+
+    // The planner may have saved the day while the server was asked: what it changed
+    // since the day was read stays, and a cell changed by both keeps the server's text
+    // with the planner's beside it, as for a cell changed on both sides.
+    void takeSavedMeanwhile()
+    {
+        const Lines now = readDay();
+        if (now == read_)
+            return;
+        Lines merged = now;
+        QSet<QByteArray> keys(read_.keyBegin(), read_.keyEnd());
+        for (auto it = lines_.keyBegin(); it != lines_.keyEnd(); ++it)
+            keys.insert(*it);
+        for (const QByteArray &key : std::as_const(keys)) {
+            const QByteArray was = read_.value(key);
+            const QByteArray ours = lines_.value(key);
+            const QByteArray saved = now.value(key);
+            if (ours == was)
+                continue;  // not changed by this synchronisation: as saved
+            bool both = false;
+            const QString text = importmerge::reconcile(
+                entryline::entryText(was), entryline::entryText(ours),
+                entryline::entryText(saved), &both);
+            report_.conflicts += both ? 1 : 0;
+            if (text.isEmpty())
+                merged.remove(key);
+            else if (text == entryline::entryText(ours))
+                merged.insert(key, ours);
+            else if (text != entryline::entryText(saved))
+                merged.insert(key, importmerge::lineFor(key, text, entryline::isDone(ours)));
+        }
+        lines_ = std::move(merged);
+        read_ = now;
+    }
+
     bool commit()
     {
         try {
             if (dayChanged_) {
+                const std::lock_guard lock(dayfile::changeLock());
+                takeSavedMeanwhile();
                 store_.setLines(lines_.values());
                 store_.write(dayPath_);
+                read_ = lines_;
                 dayChanged_ = false;
             }
             state_.save(statePath_);
@@ -304,7 +348,8 @@ private:
     QString statePath_;
     SyncState state_;
     EntryStore store_;
-    QHash<QByteArray, QByteArray> lines_;
+    Lines lines_;  // the day as this synchronisation makes it
+    Lines read_;   // the day as last read from or written to the file
     bool dayChanged_ = false;
     SyncReport report_;
 };

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <atomic>
 
 struct DavResponse {
     int status = 0;  // HTTP status; 0 when no answer came
@@ -34,5 +35,5 @@ private:
     QByteArray authorization_;
     int timeoutMs_;
     qint64 maxBody_;
-    int sent_ = 0;
+    std::atomic<int> sent_ = 0;
 };

@@ -28,27 +28,52 @@ QString key(const QString &user, const QString &account, const QString &host)
     return user.toCaseFolded() + QLatin1Char('/') + account + QLatin1Char('@') + host;
 }
 
+namespace {
+class Keychain : public SecretStore {
+public:
+    bool store(const QString &key, const QString &password, QString *problem) override
+    {
+        QKeychain::WritePasswordJob job(kService);
+        job.setKey(key);
+        job.setTextData(password);
+        return run(job, problem);
+    }
+    std::optional<QString> fetch(const QString &key, QString *problem) override
+    {
+        QKeychain::ReadPasswordJob job(kService);
+        job.setKey(key);
+        if (!run(job, problem))
+            return std::nullopt;
+        return job.textData();
+    }
+    bool forget(const QString &key, QString *problem) override
+    {
+        QKeychain::DeletePasswordJob job(kService);
+        job.setKey(key);
+        return run(job, problem);
+    }
+};
+}  // namespace
+
+Seam<SecretStore *> &seam()
+{
+    static Keychain keychain;
+    static Seam<SecretStore *> slot(&keychain);
+    return slot;
+}
+
 bool store(const QString &key, const QString &password, QString *problem)
 {
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(key);
-    job.setTextData(password);
-    return run(job, problem);
+    return seam().get()->store(key, password, problem);
 }
 
 std::optional<QString> fetch(const QString &key, QString *problem)
 {
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(key);
-    if (!run(job, problem))
-        return std::nullopt;
-    return job.textData();
+    return seam().get()->fetch(key, problem);
 }
 
 bool forget(const QString &key, QString *problem)
 {
-    QKeychain::DeletePasswordJob job(kService);
-    job.setKey(key);
-    return run(job, problem);
+    return seam().get()->forget(key, problem);
 }
 }  // namespace passwordstore

@@ -2,6 +2,8 @@
 // The CalDAV password of each planner user, kept in the desktop's secret store (the
 // Secret Service, through QtKeychain), never in a file of ours. Without a secret store
 // nothing is kept: QtKeychain's unencrypted fallback stays off.
+#include "platform/core/seam.h"
+
 #include <QString>
 #include <optional>
 
@@ -13,4 +15,14 @@ QString key(const QString &user, const QString &account, const QString &host);
 bool store(const QString &key, const QString &password, QString *problem);
 std::optional<QString> fetch(const QString &key, QString *problem);
 bool forget(const QString &key, QString *problem);
+
+// The secret store itself, which the three above reach through the seam.
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    virtual bool store(const QString &key, const QString &password, QString *problem) = 0;
+    virtual std::optional<QString> fetch(const QString &key, QString *problem) = 0;
+    virtual bool forget(const QString &key, QString *problem) = 0;
+};
+Seam<SecretStore *> &seam();  // the Secret Service unless a test overrides it
 }  // namespace passwordstore

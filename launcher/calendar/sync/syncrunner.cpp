@@ -18,34 +18,46 @@ SyncRunner::~SyncRunner()
     }
 }
 
-SyncReport SyncRunner::runNow(const QString &folder, const QString &user)
+SyncRunner::Prepared SyncRunner::prepare(const QString &folder, const QString &user)
 {
+    Prepared p;
+    p.account = syncaccount::read(folder, user);
     SyncReport report;
-    const SyncAccount account = syncaccount::read(folder, user);
-    if (!account.on || !account.calendar.isValid()) {
+    if (!p.account.on || !p.account.calendar.isValid()) {
         report.ok = true;
-        return report;
+        p.over = report;
+        return p;
     }
-    if (caldavsync::sendsInTheClear(account.calendar) && !account.clearAgreed) {
+    if (caldavsync::sendsInTheClear(p.account.calendar) && !p.account.clearAgreed) {
         report.problem =
             QCoreApplication::translate(
                 "SyncRunner",
                 "%1 would send the password unencrypted; it is used only once you agree")
-                .arg(account.calendar.toDisplayString());
-        return report;
+                .arg(p.account.calendar.toDisplayString());
+        p.over = report;
+        return p;
     }
     QString problem;
-    const std::optional<QString> password = passwordstore::fetch(account.passwordKey(user),
+    const std::optional<QString> password = passwordstore::fetch(p.account.passwordKey(user),
                                                                  &problem);
     if (!password) {
         report.problem = QCoreApplication::translate("SyncRunner",
                                                      "No password in the secret store: %1")
                              .arg(problem);
-        return report;
+        p.over = report;
+        return p;
     }
-    DavHttp http(account.account, *password);
+    p.password = *password;
+    return p;
+}
+
+SyncReport SyncRunner::exchange(const QString &folder, const QString &user, const Prepared &p)
+{
+    if (p.over)
+        return *p.over;
+    DavHttp http(p.account.account, p.password);
     const QDateTime now = clocksource::now();
-    return caldavsync::run(folder, user, account.calendar, http, now.date(), now);
+    return caldavsync::run(folder, user, p.account.calendar, http, now.date(), now);
 }
 
 void SyncRunner::request(const QString &user)
@@ -56,7 +68,10 @@ void SyncRunner::request(const QString &user)
     }
     auto report = std::make_shared<SyncReport>();
     const QString folder = folder_;
-    worker_ = QThread::create([folder, user, report] { *report = runNow(folder, user); });
+    // Only the exchange leaves this thread.
+    worker_ = QThread::create([folder, user, report, p = prepare(folder, user)] {
+        *report = exchange(folder, user, p);
+    });
     connect(worker_, &QThread::finished, this, [this, user, report] {
         worker_->deleteLater();
         worker_ = nullptr;

@@ -2,9 +2,11 @@
 // Runs a user's synchronisation on a thread of its own, one at a time, so the windows
 // never wait for the network; a request made while one runs is run once afterwards.
 #include "launcher/calendar/sync/caldavsync.h"
+#include "launcher/calendar/sync/syncaccount.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QThread;
 
@@ -18,14 +20,21 @@ public:
     void request(const QString &user);
     bool busy() const { return worker_ != nullptr; }
 
-    // The whole of one synchronisation, on the calling thread: account, password from
-    // the secret store, the consent an unencrypted address needs, then the exchange.
-    static SyncReport runNow(const QString &folder, const QString &user);
-
 Q_SIGNALS:
     void finished(const QString &user, const SyncReport &report);
 
 private:
+    // What the exchange needs (account, password from the secret store, the consent an
+    // unencrypted address needs), or the report that ends the synchronisation before it.
+    // Taken on the requesting thread: the secret store's client serves the GUI thread.
+    struct Prepared {
+        std::optional<SyncReport> over;
+        SyncAccount account;
+        QString password;
+    };
+    static Prepared prepare(const QString &folder, const QString &user);
+    static SyncReport exchange(const QString &folder, const QString &user, const Prepared &p);
+
     QString folder_;
     QThread *worker_ = nullptr;
     QString pending_;

@@ -74,4 +74,9 @@ void write(const QString &path, const QList<QByteArray> &lines)
     write(path, QList<QByteArrayView>{bytes});
 }
 
+std::mutex &changeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 }  // namespace dayfile

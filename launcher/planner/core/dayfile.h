@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <mutex>
 
 namespace dayfile {
 // folder (ending in a separator) + user + ".tpl". An existing file whose name differs
@@ -20,4 +21,8 @@ void sortLines(entryline::LineViews &lines);
 void write(const QString &path, const QList<QByteArrayView> &pieces);
 // The lines, each followed by CR LF.
 void write(const QString &path, const QList<QByteArray> &lines);
+// Held by whoever reads a day file to change it, from that read to the write: the
+// planner's window and its synchronisation thread share the program, and neither may
+// write over what the other wrote in between.
+std::mutex &changeLock();
 }  // namespace dayfile

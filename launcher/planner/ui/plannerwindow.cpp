@@ -14,6 +14,7 @@
 #include "platform/core/clocksource.h"
 #include "platform/ui/colorspeedbutton.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/messagebox.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keyboard.h"
@@ -216,6 +217,17 @@ void TMainFormer::connectHandlers()
             guard(this, [this] { ColorSpeedButton1Click(); }));
     connect(TreeView1, &QTreeView::clicked, this, guard(this, [this] { TreeView1Click(); }));
     usernodemenu::install(TreeView1, Planning1);
+    // Told after the save that found them, never in the middle of a day change.
+    connect(
+        Planning1, &TPlanning::bothChanged, this,
+        [this](int cells) {
+            appMessageBox(tr("Cells of this day changed both here and by the calendar "
+                             "synchronisation: %1. Each keeps the synchronised text with yours "
+                             "beside it.")
+                              .arg(cells),
+                          tr("Planner"), this);
+        },
+        Qt::QueuedConnection);
     connect(ListView1, &QTreeView::clicked, this, guard(this, [this] { ListView1Click(); }));
 }
 

@@ -1,5 +1,6 @@
 #include "launcher/planner/ui/planning.h"
 
+#include "launcher/calendar/core/importmerge.h"
 #include "launcher/planner/core/dayfile.h"
 #include "launcher/planner/core/dayfills.h"
 #include "launcher/planner/core/daykey.h"
@@ -346,15 +347,26 @@ void TPlanning::setListImages(const QList<QIcon> &images)
 void TPlanning::LoadDay()
 {
     store_.reload(dayFile());
+    showStoredDay(false);
+}
+
+void TPlanning::showStoredDay(bool setCells)
+{
+    shown_.clear();
     // A day without a key (before 1980, after 2099) has no entries.
     if (!daykey::hasKey(date_))
         return;
     const QByteArray day = daykey::text(date_);
     for (int c = 1; c < columnCount(); ++c)
         for (int r = 1; r < rowCount(); ++r) {
-            const qsizetype i = store_.find(entryline::key(day, c, r));
-            if (i >= 0)
-                setCellText(c, r, store_.entryText(i));
+            QByteArray key = entryline::key(day, c, r);
+            const qsizetype i = store_.find(key);
+            const QString text = i >= 0 ? store_.entryText(i) : QString();
+            // Loading fills the cells the file names; after a save every cell shows the file.
+            if (setCells ? cellText(c, r) != text : i >= 0)
+                setCellText(c, r, text);
+            if (!text.isEmpty())
+                shown_.insert(std::move(key), text);
         }
 }
 
@@ -368,17 +380,39 @@ void TPlanning::ClearDay()
 void TPlanning::SaveDay()
 {
     commitEditor();
-    if (daykey::hasKey(date_)) {
-        const QByteArray day = daykey::text(date_);
-        QList<EntryStore::Cell> cells;
-        for (int c = 1; c < columnCount(); ++c)
-            for (int r = 1; r < rowCount(); ++r)
-                cells.append({entryline::key(day, c, r), cellText(c, r)});
-        store_.merge(cells);
+    int both = 0;
+    {
+        const std::lock_guard lock(dayfile::changeLock());
+        // The file may have changed since the day was shown: the calendar's
+        // synchronisation writes it from a thread of its own.
+        if (!user_.isEmpty())
+            store_.reload(dayFile());
+        if (daykey::hasKey(date_)) {
+            const QByteArray day = daykey::text(date_);
+            QList<EntryStore::Cell> cells;
+            for (int c = 1; c < columnCount(); ++c)
+                for (int r = 1; r < rowCount(); ++r) {
+                    QByteArray key = entryline::key(day, c, r);
+                    const QString mine = cellText(c, r);
+                    const QString before = shown_.value(key);
+                    if (mine == before)
+                        continue;  // not changed here: the file's text stands
+                    const qsizetype i = store_.find(key);
+                    bool joined = false;
+                    QString text = importmerge::reconcile(
+                        before, i >= 0 ? store_.entryText(i) : QString(), mine, &joined);
+                    cells.append({std::move(key), std::move(text)});
+                    both += joined ? 1 : 0;
+                }
+            store_.merge(cells);
+            showStoredDay(true);
+        }
+        // A day whose cells did not change leaves the file as it is.
+        if (!user_.isEmpty())
+            store_.write(dayFile());
     }
-    // A day whose cells did not change leaves the file as it is.
-    if (!user_.isEmpty())
-        store_.write(dayFile());
+    if (both)
+        Q_EMIT bothChanged(both);
 }
 
 bool TPlanning::CheckUser()
@@ -455,12 +489,15 @@ void TPlanning::ToggleDone()
         if (cellText(c, 0) == kind)
             column = c;
     const QDate date = plannerdates::parseShortDate(dateText);
-    store_.reload(dayFile());
-    if (!daykey::hasKey(date)
-        || !store_.toggleDone(entryline::key(daykey::text(date), column, row)))
-        return;
-    if (!user_.isEmpty())
-        store_.write(dayFile());
+    {
+        const std::lock_guard lock(dayfile::changeLock());
+        store_.reload(dayFile());
+        if (!daykey::hasKey(date)
+            || !store_.toggleDone(entryline::key(daykey::text(date), column, row)))
+            return;
+        if (!user_.isEmpty())
+            store_.write(dayFile());
+    }
     FillList(dateText);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QStringList>
@@ -78,12 +79,21 @@ public:
 
     virtual void LoadDay();
     virtual void ClearDay();
+    // Writes the cells changed since the day was shown into the day file as it is now:
+    // a cell changed only in the file (by the calendar synchronisation) takes the file's
+    // text, and one changed in both keeps the file's text with the typed one beside it.
+    // The grid then shows the day as the file holds it.
     virtual void SaveDay();
     virtual bool CheckUser();
     virtual void FillTree();
     virtual void FillList(const QString &dateText);
     virtual void ToggleDone();
 
+Q_SIGNALS:
+    // Cells of the shown day were changed both here and in the file; each kept both texts.
+    void bothChanged(int cells);
+
+public:
     // The keyboard leaves the grid for the window's next (or previous) control, with
     // what was typed into the current cell taken first.
     void leave(bool forward);
@@ -101,6 +111,8 @@ private:
     QString cellText(int column, int row) const;
     void setCellText(int column, int row, const QString &text);
     QString dayFile() const;
+    // Each cell of the shown day as the store holds it, taken as what the file holds.
+    void showStoredDay(bool setCells);
     void setDateParts(int year, int month, int day);
     void report(const QString &problem);
 
@@ -116,5 +128,8 @@ private:
     QList<QIcon> listImages_;
     QStringList colList_;
     QStringList rowList_;
+    // What the file held for each cell when the day was last shown or saved: a cell
+    // still holding it was not changed here.
+    QHash<QByteArray, QString> shown_;
     class CellDelegate *delegate_ = nullptr;
 };

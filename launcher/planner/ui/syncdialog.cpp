@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 SyncDialog::SyncDialog(const QString &user, const SyncAccount &account, QWidget *parent)
-    : QDialog(parent), start_(account)
+    : QDialog(parent), user_(user), start_(account)
 {
     setWindowTitle(tr("Calendar of %1").arg(user));
     onBox = new QCheckBox(tr("&Synchronise this planner with the calendar"), this);
@@ -41,7 +41,7 @@ SyncAccount SyncDialog::account() const
 {
     SyncAccount a = start_;
     a.on = onBox->isChecked();
-    a.calendar = QUrl::fromUserInput(calendarEdit->text().trimmed());
+    a.calendar = QUrl(calendarEdit->text().trimmed());
     a.account = accountEdit->text().trimmed();
     if (a.calendar != start_.calendar)
         a.clearAgreed = false;
@@ -51,6 +51,45 @@ SyncAccount SyncDialog::account() const
 QString SyncDialog::password() const
 {
     return passwordEdit->text();
+}
+
+QString SyncDialog::problem(QWidget **where) const
+{
+    if (!onBox->isChecked())
+        return {};
+    const QString address = calendarEdit->text().trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    *where = calendarEdit;
+    if (address.isEmpty())
+        return tr("Enter the address of the calendar, such as "
+                  "https://example.org/dav/ann/planner/.");
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return tr("The calendar's address must begin with https:// and name its server: %1")
+            .arg(address);
+    *where = accountEdit;
+    if (accountEdit->text().trimmed().isEmpty())
+        return tr("Enter the account name the calendar server knows you by.");
+    // A password is kept for the account the dialog started with, if it had one.
+    const bool kept = start_.on && !start_.account.isEmpty()
+        && start_.passwordKey(user_) == account().passwordKey(user_);
+    *where = passwordEdit;
+    if (passwordEdit->text().isEmpty() && !kept)
+        return tr("Enter the password of this account. It is kept in the desktop's secret "
+                  "store, never in a file.");
+    return {};
+}
+
+void SyncDialog::accept()
+{
+    QWidget *where = nullptr;
+    const QString wrong = problem(&where);
+    if (wrong.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    dialogs().message(this, wrong, windowTitle(), BoxIcon::Warning);
+    where->setFocus();
 }
 
 namespace syncdialog {

@@ -14,6 +14,10 @@ public:
     SyncDialog(const QString &user, const SyncAccount &account, QWidget *parent = nullptr);
     SyncAccount account() const;
     QString password() const;
+    // OK closes the dialog only on input that can be used: with synchronisation on, an
+    // http(s) address naming a server, an account, and a password unless the account's
+    // password is kept already. Otherwise a box says what is missing.
+    void accept() override;
 
     QCheckBox *onBox = nullptr;
     QLineEdit *calendarEdit = nullptr;
@@ -21,6 +25,10 @@ public:
     QLineEdit *passwordEdit = nullptr;
 
 private:
+    // What is wrong with the input, and the box to correct it in; empty when nothing.
+    QString problem(QWidget **where) const;
+
+    QString user_;
     SyncAccount start_;
 };
 

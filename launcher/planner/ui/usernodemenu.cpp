@@ -101,11 +101,11 @@ private:
     }
     void done(const QString &user, const SyncReport &r)
     {
-        if (r.ok && user == grid_->User() && r.received + r.removed > 0) {
+        if (r.ok && user == grid_->User() && r.received + r.removed + r.conflicts > 0) {
+            // The save shows what the calendar brought and keeps what was typed meanwhile.
             guarded(
                 [this] {
-                    grid_->ClearDay();
-                    grid_->LoadDay();
+                    grid_->SaveDay();
                     grid_->FillTree();
                 },
                 window_);

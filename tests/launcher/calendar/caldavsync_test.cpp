@@ -1,8 +1,14 @@
 #include "launcher/calendar/sync/caldavsync.h"
+#include "launcher/planner/core/dayfile.h"
 #include "tests/launcher/calendar/calendarfixture.h"
 #include "tests/launcher/calendar/radicale.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -115,6 +121,46 @@ TEST_F(CalDavSync, OfflineChangesWaitAndGoWhenTheServerAnswersAgain)
     ASSERT_TRUE(back.ok) << back.problem.toStdString();
     EXPECT_EQ(back.sent, 1);
     EXPECT_EQ(onServer(), "VEVENT|Standup|2024-12-14 10:00|; VEVENT|Review|2024-12-14 11:00|");
+}
+
+// The planner saves the day while a synchronisation waits for the server: the save is
+// not written over, a cell changed by both keeps both texts, and what the planner saved
+// goes to the server. (The test holds the day files' lock as the planner's save does.)
+TEST_F(CalDavSync, ADaySavedWhileTheServerIsAskedKeepsItsChanges)
+{
+    folder.write("Ann.tpl", "1502478336#1#03#Standup\r\n1502478336#1#04#Review\r\n");
+    ASSERT_TRUE(sync().ok);
+    server.peer({"put", ownUid("1502478336-1-03"), "Standup in B2", ""});
+    server.peer({"put", ownUid("1502478336-1-04"), "Review at 11", ""});
+
+    std::unique_lock planner(dayfile::changeLock());
+    std::atomic<DavHttp *> asking = nullptr;
+    std::atomic<bool> over = false;
+    SyncReport r;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        DavHttp http(Radicale::kUser, Radicale::kPassword);
+        asking = &http;
+        r = caldavsync::run(base(), "Ann", server.calendar(), http, kToday, kStamp);
+        over = true;
+    }));
+    thread->start();
+    // Once a request went, the synchronisation has read the day; its write waits for us.
+    QDeadlineTimer deadline(30000);
+    while (!over && !(asking && asking.load()->requestsSent() > 0) && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_FALSE(over) << r.problem.toStdString();
+    folder.write("Ann.tpl", "1502478336#1#03#Standup at ten\r\n1502478336#1#04#Review\r\n"
+                            "1502478336#2#05#Notes\r\n");
+    planner.unlock();
+    thread->wait();
+    ASSERT_TRUE(r.ok) << r.problem.toStdString();
+    EXPECT_EQ(r.conflicts, 1);
+    EXPECT_EQ(folder.read("Ann.tpl"),
+              "1502478336#1#03#Standup in B2 / Standup at ten\r\n1502478336#1#04#Review at 11\r\n"
+              "1502478336#2#05#Notes\r\n");
+    EXPECT_EQ(onServer(),
+              "VEVENT|Standup in B2 / Standup at ten|2024-12-14 10:00|; "
+              "VEVENT|Review at 11|2024-12-14 11:00|; VTODO|Notes|2024-12-14 12:00|NEEDS-ACTION");
 }
 
 // A server that fails: an error status, no answer in time, or an answer far too large.

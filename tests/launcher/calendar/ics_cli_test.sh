@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The launcher's calendar commands as a user runs them, without a display: the password
-# comes on standard input, a wrong one changes nothing, and what is written is read back
-# by an independent iCalendar parser (Python's icalendar).
+# The launcher's calendar commands as --help names them and a user runs them, without a
+# display: the password comes on standard input, a wrong one changes nothing, and what is
+# written is read back by an independent iCalendar parser (Python's icalendar).
 # ics_cli_test.sh QUORVELSTART
 set -euo pipefail
 launcher=$1
@@ -19,6 +19,17 @@ mkdir ConFigs
 printf '[Pass]\r\nAnn=pw\r\n' > Tarn077.usr
 printf '1502478336#1#03#Standup\r\n1502478336#2#04#Report#\r\n' > Ann.tpl
 unset DISPLAY WAYLAND_DISPLAY
+
+# --help names every option and command on one line of its own, without a display.
+"$launcher" --help > help.txt || fail "--help failed"
+for option in '-h, --help' --help-all '-v, --version' '--export-ics USER FILE' \
+        '--import-ics USER FILE'; do
+    [ "$(grep -c -- "^  $option  " help.txt)" = 1 ] || fail "--help lists $option: $(cat help.txt)"
+done
+# No description runs over onto a line of its own.
+if sed -n '/^Options:/,$p' help.txt | grep -Ev '^$|^[A-Z]|^  -' | grep -q .; then
+    fail "a wrapped line in --help: $(cat help.txt)"
+fi
 
 echo pw | "$launcher" --export-ics Ann out.ics > out.txt || fail "export refused"
 grep -q ': 2\.' out.txt || fail "export said: $(cat out.txt)"

@@ -1,4 +1,5 @@
 #include "launcher/calendar/core/icsimport.h"
+#include "launcher/calendar/core/importmerge.h"
 #include "platform/core/apperror.h"
 #include "tests/launcher/calendar/calendarfixture.h"
 
@@ -134,4 +135,30 @@ TEST_F(IcsImport, BytesWithoutACalendarRaiseAClearError)
         }
     }
 }
+// A cell that was `before` and changed in two places (the day file or the server first,
+// the other second): nothing either side wrote is lost.
+TEST(CellChangedTwice, KeepsEveryTextAndJoinsOnlyTwoDifferentChanges)
+{
+    const struct {
+        const char *before, *first, *second, *kept;
+        bool both;
+    } cases[] = {
+        {"A", "A", "B", "B", false},          // changed in the second place only
+        {"A", "B", "A", "B", false},          // in the first only
+        {"A", "B", "B", "B", false},          // the same change in both
+        {"A", "", "B", "B", false},           // removed in one, changed in the other
+        {"A", "B", "", "B", false},
+        {"", "B", "C", "B / C", true},        // added in both
+        {"A", "B", "C", "B / C", true},       // changed in both
+        {"A", "B / C", "C", "B / C", false},  // the first holds the second already
+        {"A", "", "", "", false},             // removed in both
+    };
+    for (const auto &c : cases) {
+        bool both = true;
+        EXPECT_EQ(importmerge::reconcile(c.before, c.first, c.second, &both), c.kept)
+            << c.before << " | " << c.first << " | " << c.second;
+        EXPECT_EQ(both, c.both) << c.before << " | " << c.first << " | " << c.second;
+    }
+}
+
 }  // namespace

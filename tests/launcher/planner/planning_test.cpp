@@ -258,4 +258,47 @@ TEST_F(PlanningTest, DamagedDayFileKeepsEveryLineThroughASave)
     EXPECT_EQ(boxes->messages().size(), 2);
 }
 
+// The day file changed behind the shown day, as the calendar's synchronisation changes
+// it: the save takes in every change made there, keeps every change made here, joins a
+// cell changed in both, and shows the day as the file then holds it.
+TEST_F(PlanningTest, SaveKeepsWhatChangedInTheFileSinceTheDayWasShown)
+{
+    grid->setUser("Bob");
+    folder.write("Bob.tpl",
+                 "1502478336#1#01#Standup\r\n1502478336#1#02#Review\r\n1502478336#2#03#Report#\r\n"
+                 "1502478336#3#04#Roof\r\n1502478336#4#05#Call Bo\r\n");
+    grid->LoadDay();
+    type(1, 2, "Review at 9");      // changed here only
+    type(3, 4, "");                 // emptied here, changed there
+    type(4, 5, "Call Bo at home");  // changed on both sides
+    type(1, 6, "Lunch");            // new here
+    folder.write("Bob.tpl",
+                 "1502478336#1#01#Standup in B2\r\n1502478336#1#02#Review\r\n"
+                 "1502478336#3#04#Roof and gutter\r\n1502478336#4#05#Call Bo at work\r\n"
+                 "1502543872#2#03#Tomorrow\r\n");
+    QList<int> told;
+    QObject::connect(grid.get(), &TPlanning::bothChanged, [&told](int cells) { told.append(cells); });
+    grid->SaveDay();
+    const QByteArray merged = "1502478336#1#01#Standup in B2\r\n1502478336#1#02#Review at 9\r\n"
+                              "1502478336#1#06#Lunch\r\n1502478336#3#04#Roof and gutter\r\n"
+                              "1502478336#4#05#Call Bo at work / Call Bo at home\r\n"
+                              "1502543872#2#03#Tomorrow\r\n";
+    EXPECT_EQ(file("Bob.tpl"), merged);
+    EXPECT_EQ(told, QList<int>{1});
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Standup in B2"));
+    EXPECT_EQ(cell(2, 3), QString());  // removed there
+    EXPECT_EQ(cell(3, 4), QStringLiteral("Roof and gutter"));
+    EXPECT_EQ(cell(4, 5), QStringLiteral("Call Bo at work / Call Bo at home"));
+
+    // Nothing changed since: the next save neither writes nor joins again, and a day
+    // changed only in the file is shown as it is there.
+    QByteArray planned = merged;
+    planned.insert(merged.indexOf("1502478336#3#"), "1502478336#2#08#Plan#\r\n");
+    folder.write("Bob.tpl", planned);
+    grid->SaveDay();
+    EXPECT_EQ(file("Bob.tpl"), planned);
+    EXPECT_EQ(cell(2, 8), QStringLiteral("Plan"));
+    EXPECT_EQ(told.size(), 1);
+}
+
 }  // namespace
