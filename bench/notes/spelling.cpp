@@ -1,8 +1,10 @@
 // jot-spell-bench [MEGABYTES]: a note of that much text (10 unless given) in a shown note
 // window with spelling checked as typed, then in milliseconds: the first check (the
-// dictionary read and the first screen), each key typed at the end and in the middle of
+// highlighter's first pass over the whole text and the screen's words; the dictionary was
+// read beside the filling), each key typed at the end and in the middle of
 // the note until the editor has taken it, checked and painted it, each page scrolled
-// down into text not yet checked, and the screen checked again after a word is ignored.
+// down into text not yet checked (each as wall time and as the main thread's processor
+// time), and the screen checked again after a word is ignored.
 // Every seventh line holds a misspelt word; LINES_WRONG=1 puts one on every line, and
 // SPELL_OFF=1 measures the same without checking, to compare.
 #include "notes/ui/spelling.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 void fill(QTextDocument *doc, qint64 bytes, bool everyLine)
@@ -58,12 +61,27 @@ void settle(QTextEdit *editor)
     QCoreApplication::processEvents();
 }
 
-std::vector<double> typeKeys(QTextEdit *editor, int count)
+// The main thread's processor time in milliseconds: on a machine busy with other work
+// it is the steadier figure of what a key costs.
+double cpuMs()
 {
-    std::vector<double> keys;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Keys {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+Keys typeKeys(QTextEdit *editor, int count)
+{
+    Keys keys;
     for (int i = 0; i < count; ++i) {
         QElapsedTimer k;
         k.start();
+        const double cpu = cpuMs();
         const bool space = i % 6 == 5;  // words of five letters, some misspelt
         const QString text = space ? QStringLiteral(" ") : QString(QChar(u'a' + i % 3));
         QKeyEvent press(QEvent::KeyPress, space ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, text);
@@ -72,7 +90,8 @@ std::vector<double> typeKeys(QTextEdit *editor, int count)
                           text);
         QCoreApplication::sendEvent(editor, &release);
         settle(editor);
-        keys.push_back(double(k.nsecsElapsed()) / 1e6);
+        keys.wall.push_back(double(k.nsecsElapsed()) / 1e6);
+        keys.cpu.push_back(cpuMs() - cpu);
     }
     return keys;
 }
@@ -119,7 +138,7 @@ int main(int argc, char **argv)
 
     editor->moveCursor(QTextCursor::End);
     settle(editor);
-    const std::vector<double> atEnd = typeKeys(editor, 200);
+    const Keys atEnd = typeKeys(editor, 200);
 
     QTextCursor middle(editor->document());
     middle.setPosition(editor->document()->characterCount() / 2);
@@ -127,16 +146,18 @@ int main(int argc, char **argv)
     editor->setTextCursor(middle);
     editor->ensureCursorVisible();
     settle(editor);
-    const std::vector<double> inMiddle = typeKeys(editor, 200);
+    const Keys inMiddle = typeKeys(editor, 200);
 
-    std::vector<double> pages;
+    Keys pages;
     QScrollBar *bar = editor->verticalScrollBar();
     for (int i = 0; i < 50; ++i) {
         QElapsedTimer p;
         p.start();
+        const double cpu = cpuMs();
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         settle(editor);
-        pages.push_back(double(p.nsecsElapsed()) / 1e6);
+        pages.wall.push_back(double(p.nsecsElapsed()) / 1e6);
+        pages.cpu.push_back(cpuMs() - cpu);
     }
 
     t.restart();
@@ -145,13 +166,15 @@ int main(int argc, char **argv)
     settle(editor);
     const qint64 ignoreMs = t.elapsed();
 
-    std::printf("chars %d\nfirst_check_ms %lld (%d words waved)\n"
-                "key_at_end_median_ms %.2f\nkey_at_end_max_ms %.2f\n"
-                "key_in_middle_median_ms %.2f\nkey_in_middle_max_ms %.2f\n"
-                "page_down_median_ms %.2f\npage_down_max_ms %.2f\nignore_recheck_ms %lld\n",
-                editor->document()->characterCount(), firstMs, firstWaves, median(atEnd),
-                worst(atEnd), median(inMiddle), worst(inMiddle), median(pages), worst(pages),
-                ignoreMs);
+    std::printf("chars %d\nfirst_check_ms %lld (%d words waved)\n",
+                editor->document()->characterCount(), firstMs, firstWaves);
+    const std::pair<const char *, const Keys *> rows[] = {{"key_at_end", &atEnd},
+                                                          {"key_in_middle", &inMiddle},
+                                                          {"page_down", &pages}};
+    for (const auto &[name, keys] : rows)
+        std::printf("%s_ms median %.2f max %.2f, cpu median %.2f max %.2f\n", name,
+                    median(keys->wall), worst(keys->wall), median(keys->cpu), worst(keys->cpu));
+    std::printf("ignore_recheck_ms %lld\n", ignoreMs);
     for (TEditForm *n : frame.notes())
         n->Editor->document()->setModified(false);
     return 0;

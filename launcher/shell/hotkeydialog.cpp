@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -48,11 +49,9 @@ HotKeyDialog::HotKeyDialog(LauncherHotKey &hotKey, QWidget *parent)
             editor_->setKeySequence(QKeySequence(key[key.count() - 1]));
     });
 
-    // Once a key is recorded, Enter is OK's: the editor would take it as the key.
-    connect(editor_, &QKeySequenceEdit::editingFinished, this, [this] {
-        if (!editor_->keySequence().isEmpty())
-            buttons_->button(QDialogButtonBox::Ok)->setFocus();
-    });
+    // Enter and Escape on their own are the dialog's OK and Cancel, as in any dialog,
+    // not keys to record (neither could be a hot key without a modifier).
+    editor_->installEventFilter(this);
 
     if (!hotKey.available()) {
         editor_->setEnabled(false);
@@ -66,6 +65,23 @@ HotKeyDialog::HotKeyDialog(LauncherHotKey &hotKey, QWidget *parent)
         say({});
     }
     editor_->setFocus();
+}
+
+bool HotKeyDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            accept();
+            return true;
+        }
+        if (plain && key->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void HotKeyDialog::say(const QString &text)

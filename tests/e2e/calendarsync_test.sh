@@ -82,7 +82,14 @@ machine() {
     retry 5 managed "$BOX" || fail "the window manager did not take the control box on $name"
     press_box_button Planner
     PLANNER=$(wait_window "Planner") || fail "the planner did not open on $name"
-    planner_login Ann pw
+    # The name box has the keyboard on each showing; keys alone, since a click may miss
+    # a window that the manager is still placing on a busy machine.
+    xdotool windowactivate --sync "$PLANNER"
+    wait_active "$PLANNER" || fail "the planner did not become active on $name"
+    xdotool type --delay 5 Ann
+    xdotool key Tab
+    xdotool type --delay 5 pw
+    xdotool key Return
     eval "ENV_$name=\"DISPLAY=$DISPLAY HOME=$HOME XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS PLANNER=$PLANNER PROG=$prog\""
 }
 use() {
@@ -158,7 +165,8 @@ set_up_sync() {
 # Machine A: the entry typed into the grid, then the synchronisation set up.
 machine A
 use A
-retry 60 test -e "$PROG/Tarn077.usr" || fail "Ann was not registered on A"
+registered() { grep -q '^Ann=' "$PROG/Tarn077.usr" 2>/dev/null; }
+retry 60 registered || fail "Ann was not registered on A: $(cat "$PROG/Tarn077.usr" 2>&1)"
 sleep 1  # the grid opens once the day is read
 double_click_at "$PLANNER" "$CELL_X" "$CELL_Y"
 xdotool type --delay 5 "Dentist at nine"
@@ -171,7 +179,7 @@ pass "an entry typed on A reaches the server once A synchronises"
 # Machine B: the same user on another display; its first synchronisation brings the entry.
 machine B
 use B
-retry 60 test -e "$PROG/Tarn077.usr" || fail "Ann was not registered on B"
+retry 60 registered || fail "Ann was not registered on B: $(cat "$PROG/Tarn077.usr" 2>&1)"
 sleep 1
 cell_shot "$E2E_TMP/cell-b-empty.png" || fail "no picture of B's cell"
 set_up_sync

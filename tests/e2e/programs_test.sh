@@ -146,9 +146,7 @@ click_at "$BOX" 30 35 3
 sleep 0.3
 xdotool key Down Down Down Down Return
 dialog=$(wait_window "Quorvel Start Hot Key") || fail "the hot key dialog did not open"
-xdotool key ctrl+alt+l
-sleep 1.5  # the key is recorded once no other follows for a second
-xdotool key Return
+xdotool key ctrl+alt+l Return
 wait_gone "Quorvel Start Hot Key" || fail "the hot key dialog did not take Ctrl+Alt+L"
 grep -q '^Key=Ctrl+Alt+L' "$HOME/.config/QuorvelStart/quorvel-prefs.ini" || fail "the new key was not stored"
 xdotool key ctrl+alt+l

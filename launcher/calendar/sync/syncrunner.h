@@ -18,7 +18,6 @@ public:
 
     // Synchronises the user when their account is on; does nothing otherwise.
     void request(const QString &user);
-    bool busy() const { return worker_ != nullptr; }
 
 Q_SIGNALS:
     void finished(const QString &user, const SyncReport &report);

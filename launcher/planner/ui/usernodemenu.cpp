@@ -10,10 +10,15 @@
 #include "platform/core/messagebox.h"
 #include "platform/ui/guard.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenu>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
+#include <exception>
+#include <memory>
 
 namespace usernodemenu {
 namespace {
@@ -59,8 +64,32 @@ void importCalendar(TPlanning *grid, QWidget *parent)
     const std::optional<QString> file = dialogs().openFile(parent, req);
     if (!file)
         return;
-    const icsfiles::ImportReport r = icsfiles::importUser(grid->Path(), grid->User(), *file,
-                                                          clocksource::now().date());
+    // A large calendar takes seconds to read: the window keeps drawing meanwhile, but
+    // takes no input until the entries are in.
+    icsfiles::ImportReport r;
+    std::exception_ptr failed;
+    const QString folder = grid->Path();
+    const QString user = grid->User();
+    const QDate today = clocksource::now().date();
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        try {
+            r = icsfiles::importUser(folder, user, *file, today);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    }));
+    QEventLoop waiting;
+    QObject::connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    QWidget *window = grid->window();
+    window->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    reader->start();
+    waiting.exec();
+    reader->wait();  // also when the program is asked to end meanwhile
+    QApplication::restoreOverrideCursor();
+    window->setEnabled(true);
+    if (failed)
+        std::rethrow_exception(failed);
     grid->ClearDay();
     grid->LoadDay();
     grid->FillTree();
@@ -94,7 +123,9 @@ public:
 private:
     void start()
     {
-        if (grid_->User().isEmpty() || runner_.busy())
+        // While one runs, the runner keeps this request and runs it once that one is over,
+        // so a day saved meanwhile goes too.
+        if (grid_->User().isEmpty())
             return;
         guarded([this] { grid_->SaveDay(); }, window_);
         runner_.request(grid_->User());

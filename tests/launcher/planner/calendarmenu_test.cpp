@@ -197,6 +197,33 @@ TEST_F(CalendarMenuTest, ExportAndImportRunFromTheMenuAndSayWhatHappened)
     EXPECT_EQ(cell(2, 3), QStringLiteral("Report"));
 }
 
+// A large calendar is read while the window goes on drawing: events are handled while
+// it is read.
+TEST_F(CalendarMenuTest, ALargeImportLeavesTheWindowResponsive)
+{
+    login("Bob");
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Here//Test//EN\r\n";
+    for (int i = 0; i < 5000; ++i) {
+        const QDateTime start(QDate(2024, 1, 1).addDays(i / 12), QTime(8 + i % 12, 0));
+        ics += "BEGIN:VEVENT\r\nUID:n" + QByteArray::number(i)
+            + "@here\r\nDTSTAMP:20241201T000000Z\r\nDTSTART:"
+            + start.toString("yyyyMMdd'T'HHmmss").toLatin1() + "\r\nSUMMARY:Item "
+            + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+    }
+    folder.write("big.ics", ics + "END:VCALENDAR\r\n");
+    // Ticks handled while the import holds the window, which takes no input meanwhile.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ticks += w->isEnabled() ? 0 : 1; });
+    tick.start(1);
+    boxes->answer(folder.file("big.ics"));
+    rightClick(userNode(), "&Import from iCalendar...");
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(boxes->messages().constLast().contains("Entries added: 5000"))
+        << boxes->messages().constLast().toStdString();
+}
+
 TEST_F(CalendarMenuTest, ReminderDialogShowsTheSettingAndStoresWhatWasChosen)
 {
     login("Bob");

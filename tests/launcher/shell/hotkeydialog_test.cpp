@@ -106,9 +106,10 @@ TEST_F(HotKeySetting, AKeyThatCannotBeHadIsRefusedAndTheOldOneHeld)
         EXPECT_EQ(hotKey->key(), QKeySequence(QStringLiteral("Meta+Space")));
         EXPECT_EQ(dir.read(QStringLiteral("quorvel-prefs.ini")), kExitWrote);
     }
-    // A function key may stand alone.
+    // A function key may stand alone; Enter right after the key is OK, not the key.
     press(dialog, Qt::Key_F12, Qt::NoModifier);
-    ok(dialog);
+    QTest::keyClick(dialog.editor(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(standIn->held, QKeySequence(QStringLiteral("F12")));
 }
 
