@@ -225,6 +225,10 @@ void TEditForm::showDocument(std::unique_ptr<QTextDocument> doc, bool modified)
     Editor->setDocument(doc.release());  // the editor drops its empty one itself
     Editor->setVerticalScrollBarPolicy(bar);
     Editor->moveCursor(QTextCursor::Start);
+    // Set through a change: the document works the flag out again from its undo history
+    // at the next edit block (a highlighter's pass is one), and a flag set to what it
+    // already was leaves that history saying "unchanged".
+    Editor->document()->setModified(!modified);
     Editor->document()->setModified(modified);
 }
 

@@ -193,6 +193,19 @@ TEST_F(SpellingTest, AnOpenedFileIsCheckedAndSavesTheSameWithTheWavesOrWithout)
     EXPECT_FALSE(dir.read(u"on.rtf"_qs).contains("\\ul"));
 }
 
+TEST_F(SpellingTest, TheWavesLeaveANotesChangedStateAsItWas)
+{
+    // A note given back after a session's end is changed; an opened file is not.
+    note.recover(u"kept.rtf"_qs, "{\\rtf1\\ansi kept wrnog words\\par}");
+    settle();
+    ASSERT_EQ(waved(), QStringList{u"wrnog"_qs});
+    EXPECT_TRUE(note.Editor->document()->isModified());
+    note.openFile(dir.write(u"in.rtf"_qs, "{\\rtf1\\ansi opened wrnog words\\par}"));
+    settle();
+    ASSERT_EQ(waved(), QStringList{u"wrnog"_qs});
+    EXPECT_FALSE(note.Editor->document()->isModified());
+}
+
 TEST(SpellingWithoutDictionary, ChecksNothingAndTheMenuSaysSo)
 {
     ScratchFolder empty;
