@@ -84,7 +84,7 @@ TEST_F(NoteExport, MarkdownAndHtmlParseWithTheBold)
     // Debian's Python, where python3-markdown puts the module, before any other on PATH.
     const QString python = QFile::exists(u"/usr/bin/python3"_qs) ? u"/usr/bin/python3"_qs
                                                                  : u"python3"_qs;
-    for (const QString name : {u"note.md"_qs, u"note.html"_qs}) {
+    for (const QString &name : {u"note.md"_qs, u"note.html"_qs}) {
         const QString out = run(python, {u"-c"_qs, script, exported(name)});
         if (out.isNull())
             GTEST_SKIP() << "python3 is not installed";

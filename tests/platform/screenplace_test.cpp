@@ -37,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"BelowTheShorterScreen", {1500, 900, 130, 67}, {kOne, kRight}, {1500, 701}},
         PlaceCase{"LargerThanTheScreen", {50, 50, 2000, 1100}, {kOne}, {0, 0}},
         PlaceCase{"NoScreenKeepsIt", {5000, 4000, 130, 67}, {}, {5000, 4000}}),
-    [](const testing::TestParamInfo<PlaceCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PlaceCase> &place) { return std::string(place.param.name); });
 
 }  // namespace
