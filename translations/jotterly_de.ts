@@ -511,6 +511,10 @@
         <source>That note is closed.</source>
         <translation>Diese Notiz ist geschlossen.</translation>
     </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
 </context>
 <context>
     <name>TFrameForm</name>
