@@ -3,10 +3,7 @@
 // left alone while nothing has changed.
 #include "notes/core/recovery.h"
 #include "notes/ui/autokeep.h"
-#include "notes/ui/editform.h"
-#include "notes/ui/frameform.h"
-#include "platform/ui/guard.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/notes/framefixture.h"
 
 #include "tests/support/qtest.h"
 #include <QTextEdit>
@@ -27,24 +24,18 @@ bool keptHas(const QString &text)
         [&] { return keptTexts().join(u"\n"_qs).contains(text); }, 4 * AutoKeep::pauseMs());
 }
 
-class AutoKeepTest : public ::testing::Test {
+class AutoKeepTest : public FrameFixture {
 protected:
     void SetUp() override
     {
         recovery::clear();  // the test program's own data folder (privatehome.cpp)
-        setApplicationTitle(QStringLiteral("Jotterly"));
-        frame = std::make_unique<TFrameForm>();
-        frame->show();
+        FrameFixture::SetUp();
     }
     void TearDown() override
     {
-        for (TEditForm *n : frame->notes())
-            n->Editor->document()->setModified(false);
-        frame.reset();
+        FrameFixture::TearDown();
         recovery::clear();
     }
-    ScriptedDialogs dlg;
-    std::unique_ptr<TFrameForm> frame;
 };
 
 TEST_F(AutoKeepTest, TypedTextIsKeptAfterAPauseAndLeavesOnceSavedOrGivenUp)

@@ -5,7 +5,7 @@
 #include "platform/ui/guard.h"
 #include "platform/core/screen.h"
 #include "tests/support/scratchfolder.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/notes/framefixture.h"
 #include "tests/support/seamoverride.h"
 #include "tests/support/windowchecks.h"
 
@@ -31,25 +31,15 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-class FrameFormTest : public ::testing::Test {
+class FrameFormTest : public FrameFixture {
 protected:
-    void SetUp() override
-    {
-        setApplicationTitle(QStringLiteral("Jotterly"));
-        frame = std::make_unique<TFrameForm>();
-        frame->show();
-    }
     void TearDown() override
     {
-        for (TEditForm *n : frame->notes())
-            n->Editor->document()->setModified(false);
-        frame.reset();
+        FrameFixture::TearDown();
         settle();
     }
     SeamOverride<screeninfo::Source> screenSize{screeninfo::seam(),
                                                 [] { return QSize(1024, 768); }};
-    ScriptedDialogs dlg;
-    std::unique_ptr<TFrameForm> frame;
     ScratchFolder dir;
 };
 
