@@ -4,6 +4,7 @@
 #include "notes/core/rtfreader.h"
 #include "notes/ui/exportitem.h"
 #include "notes/ui/highlightview.h"
+#include "notes/ui/lazycaret.h"
 #include "notes/ui/notezoom.h"
 #include "notes/ui/standardkeys.h"
 #include "notes/ui/undoitems.h"
@@ -80,6 +81,7 @@ void TEditForm::createEditor()
     page.setColor(QPalette::Text, Qt::black);
     Editor->setPalette(page);
     new HighlightView(Editor, page.color(QPalette::Base));
+    new LazyCaret(Editor);
     Editor->setLineWrapMode(QTextEdit::WidgetWidth);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
