@@ -32,8 +32,6 @@ GERMAN = {
     'Your desktop has bound the key %1.': 'Ihr Desktop hat die Taste %1 belegt.',
     'The desktop has the last word on the key: it may ask you to confirm a new one, and you can change it in its own keyboard settings.': 'Über die Taste entscheidet der Desktop: Er fragt Sie vielleicht, ob Sie eine neue bestätigen, und Sie können sie in seinen eigenen Tastatureinstellungen ändern.',
     'Show the main screen of Quorvel Start': 'Den Hauptbildschirm von Quorvel Start zeigen',
-    'The key was not confirmed.': 'Die Taste wurde nicht bestätigt.',
-    'The desktop did not bind the key.': 'Der Desktop hat die Taste nicht belegt.',
     'This window system gives the launcher no key of its own.': 'Dieses Fenstersystem gibt dem Starter keine eigene Taste.',
     'Press a key first.': 'Drücken Sie zuerst eine Taste.',
     'Use the key together with Ctrl, Alt or Super, so that other programs keep it for typing.': 'Verwenden Sie die Taste zusammen mit Strg, Alt oder Super, damit andere Programme sie zum Schreiben behalten.',

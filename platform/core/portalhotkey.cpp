@@ -170,8 +170,9 @@ void PortalHotKey::responded(uint response, const QVariantMap &results, const QD
     if (path != sessionRequest_ && path != bindRequest_)
         return;
     if (response != 0) {
-        failed(path, response == 1 ? tr("The key was not confirmed.")
-                                   : tr("The desktop did not bind the key."));
+        // Said on the error output, in English as the rest of it.
+        failed(path, response == 1 ? QStringLiteral("the key was not confirmed")
+                                   : QStringLiteral("the desktop refused it"));
         return;
     }
     if (path == sessionRequest_) {
