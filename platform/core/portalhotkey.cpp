@@ -109,6 +109,10 @@ bool PortalHotKey::setKey(const QKeySequence &key)
     const QString trigger = triggerOf(key);
     if (trigger.isEmpty())
         return false;
+    // The key asked for already (the old key given back after a refused one) is not
+    // asked again: a portal may open its settings at each request.
+    if (trigger == trigger_)
+        return true;
     trigger_ = trigger;
     if (!session_.path().isEmpty()) {
         bind();
@@ -211,6 +215,7 @@ void PortalHotKey::failed(const QString &path, const QString &why)
     else
         return;
     forget(path);
+    trigger_.clear();  // so that the key may be asked for again
     Q_EMIT answered(false, why);
 }
 
