@@ -8,6 +8,7 @@
 
 #include "tests/support/qtest.h"
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
@@ -90,6 +91,30 @@ TEST_F(SpellingTest, WavesOnlyTheMisspeltWordsAndFollowsTyping)
     QTest::keyClicks(note.Editor, u" speling"_qs);
     settle();
     EXPECT_EQ(waved(), (QStringList{u"sentance"_qs, u"wrnog"_qs, u"speling"_qs}));
+}
+
+TEST_F(SpellingTest, TheWaveIsDrawnRedUnderTheWordOnly)
+{
+    show(u"fine wrnog fine"_qs);
+    // Red drawn in the strip under each word's letters, as the screen shows it.
+    const QImage screen = note.Editor->viewport()->grab().toImage();
+    const auto redUnder = [&](int from, int to) {
+        QTextCursor c(note.Editor->document());
+        c.setPosition(from);
+        const QRect start = note.Editor->cursorRect(c);
+        c.setPosition(to);
+        const QRect end = note.Editor->cursorRect(c);
+        for (int x = start.left() + 1; x < end.left(); ++x)
+            for (int y = start.center().y(); y <= start.bottom() + 2 && y < screen.height(); ++y) {
+                const QColor p = screen.pixelColor(x, y);
+                if (p.red() - p.green() > 60 && p.blue() < 80)  // red, blended into the page
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(redUnder(5, 10));
+    EXPECT_FALSE(redUnder(0, 4));
+    EXPECT_FALSE(redUnder(11, 15));
 }
 
 TEST_F(SpellingTest, ASuggestionReplacesTheWordAsOneUndoStep)
