@@ -12,6 +12,7 @@
 #include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
+#include "notes/ui/notezoom.h"
 #include "notes/ui/screenplace.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -115,6 +116,16 @@ int main(int argc, char **argv)
     // "seldom" is two letters longer than "rare": the place moved up by those replaced above.
     const int middleMoved = middleTop - note->Editor->cursorForPosition(QPoint(5, 5)).position();
 
+    // A zoom step with the screen in the middle of the note, until the screen is drawn.
+    auto *zoom = note->findChild<NoteZoom *>();
+    t.restart();
+    zoom->zoomIn();
+    note->Editor->viewport()->repaint();
+    QCoreApplication::processEvents();
+    const qint64 zoomShownMs = t.elapsed();
+    zoom->setPercent(100);
+    doc.documentLayout()->documentSize();
+
     // Typing at the end of the note, a key at a time, as the event loop takes keys.
     note->Editor->moveCursor(QTextCursor::End);
     std::vector<double> keys;
@@ -170,12 +181,12 @@ int main(int argc, char **argv)
         during.push_back(0);
     std::printf("chars %d\nfind_missing_ms %lld (%s)\nfind_all_ms %lld (%lld hits)\n"
                 "replace_all_ms %lld (%d replaced)\nreplace_then_shown_ms %lld\nreplace_longest_turn_ms %.2f\n"
-                "replace_in_middle_shown_ms %lld (the screen's first position moved by %d)\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
+                "replace_in_middle_shown_ms %lld (the screen's first position moved by %d)\nzoom_shown_ms %lld\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
                 "keep_first_slice_ms %lld\nkeep_longest_turn_ms %.2f\nkeep_whole_ms %lld\n"
                 "keys_during_keep %zu median_ms %.2f max_ms %.2f\nkeep_after_one_key_first_slice_ms %lld\n",
                 doc.characterCount(), findMissingMs, missing ? "not found" : "found?",
                 findAllMs, static_cast<long long>(listed), replaceAllMs, replaced, replaceShownMs,
-                replaceLongestTurn, middleShownMs, middleMoved,
+                replaceLongestTurn, middleShownMs, middleMoved, zoomShownMs,
                 median(keys), *std::max_element(keys.begin(), keys.end()), keepFirstMs, longestTurn, keepWholeMs,
                 during.size(), median(during), *std::max_element(during.begin(), during.end()),
                 keepAgainMs);

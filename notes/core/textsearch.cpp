@@ -1,5 +1,7 @@
 #include "notes/core/textsearch.h"
 
+#include "notes/core/lazylayout.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -117,23 +119,21 @@ int replaceAll(QTextDocument &doc, const QString &text, const QString &replaceme
     const QList<qsizetype> hits = hitsIn(doc.toPlainText(), text, options, -1);
     if (hits.isEmpty())
         return 0;  // no step to undo, and the redo steps stay
-    // Without a page size the layout only forgets the changed paragraphs; given its size
-    // back it lays the note out again a screenful at a time, as it does an opened note.
-    const QSizeF page = doc.pageSize();
-    const bool lazy = !page.isNull() && hits.constLast() - hits.constFirst() > kLazyLayoutSpan;
-    if (lazy)
-        doc.setPageSize(QSizeF());
-    QTextCursor at(&doc);
-    at.beginEditBlock();
-    // From the last hit back, so the places of those still to do stay as found.
-    for (auto it = hits.crbegin(); it != hits.crend(); ++it) {
-        at.setPosition(int(*it));
-        at.setPosition(int(*it + text.size()), QTextCursor::KeepAnchor);
-        at.insertText(replacement);  // in the format of the text it replaces
-    }
-    at.endEditBlock();
-    if (lazy)
-        doc.setPageSize(page);
+    const auto replace = [&] {
+        QTextCursor at(&doc);
+        at.beginEditBlock();
+        // From the last hit back, so the places of those still to do stay as found.
+        for (auto it = hits.crbegin(); it != hits.crend(); ++it) {
+            at.setPosition(int(*it));
+            at.setPosition(int(*it + text.size()), QTextCursor::KeepAnchor);
+            at.insertText(replacement);  // in the format of the text it replaces
+        }
+        at.endEditBlock();
+    };
+    if (hits.constLast() - hits.constFirst() > kLazyLayoutSpan)
+        changeLaidOutLazily(doc, replace);
+    else
+        replace();
     return int(hits.size());
 }
 

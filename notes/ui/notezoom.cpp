@@ -1,6 +1,8 @@
 #include "notes/ui/notezoom.h"
 
+#include "notes/core/lazylayout.h"
 #include "notes/ui/editform.h"
+#include "notes/ui/screenplace.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
@@ -105,8 +107,18 @@ void NoteZoom::scalePixelRuns(int from, int to)
 void NoteZoom::apply()
 {
     follow();
+    // Laid out again for the new resolution, the screen keeping its place; the text and
+    // its flags stay untouched.
+    const ScreenPlace place(editor_);
+    changeLaidOutLazily(*doc_, [this] { resize(); });
+    place.restore();
+    editor_->viewport()->update();
+}
+
+void NoteZoom::resize()
+{
     scalePixelRuns(0, doc_->characterCount());
-    QAbstractTextDocumentLayout *layout = editor_->document()->documentLayout();
+    QAbstractTextDocumentLayout *layout = doc_->documentLayout();
     if (percent_ == 100) {
         if (layout->paintDevice())
             layout->setPaintDevice(nullptr);
@@ -120,10 +132,7 @@ void NoteZoom::apply()
         device_.setDotsPerMeterY(qRound(dpi / 0.0254));
         layout->setPaintDevice(&device_);
     }
-    // Laid out again for the new resolution; the text and its flags stay untouched.
-    QTextDocument *doc = editor_->document();
-    doc->markContentsDirty(0, doc->characterCount());
-    editor_->viewport()->update();
+    doc_->markContentsDirty(0, doc_->characterCount());
 }
 
 bool NoteZoom::eventFilter(QObject *watched, QEvent *event)

@@ -31,6 +31,8 @@ protected:
 
 private:
     void apply();
+    // Sets every size of the layout for the zoom.
+    void resize();
     void follow();
     void edited(int from, int removed, int added);
     // Gives the pixel-sized runs of the paragraphs from one position to another their

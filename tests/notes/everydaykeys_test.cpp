@@ -7,6 +7,7 @@
 #include "notes/core/notefile.h"
 #include "notes/core/rtfwriter.h"
 #include "platform/ui/guard.h"
+#include "tests/notes/screenline.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -192,6 +193,23 @@ TEST_F(EverydayKeysTest, ZoomGrowsRunsSizedInPixelsAsThoseInPoints)
     zoom->setPercent(100);
     EXPECT_DOUBLE_EQ(line(pixels).width(), pixels100.width());
     EXPECT_EQ(dir.read(u"zoomed.rtf"_qs), dir.read(u"before.rtf"_qs));
+}
+
+TEST_F(EverydayKeysTest, ZoomKeepsTheLineAtTheTopOfTheScreen)
+{
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << u"line %1"_qs.arg(i);
+    note->Editor->setPlainText(lines.join(u'\n'));
+    showMiddle(note->Editor);
+    const QString shown = topLine(note->Editor);
+    auto *zoom = note->findChild<NoteZoom *>();
+    for (int percent : {200, 50, 100}) {
+        zoom->setPercent(percent);
+        note->Editor->viewport()->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(topLine(note->Editor), shown) << percent;
+    }
 }
 
 TEST_F(EverydayKeysTest, ExportAsWritesTheChosenFormatAndKeepsTheNote)

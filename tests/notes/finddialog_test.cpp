@@ -4,11 +4,11 @@
 #include "notes/ui/finddialog.h"
 #include "notes/ui/frameform.h"
 #include "platform/ui/guard.h"
+#include "tests/notes/screenline.h"
 #include "tests/support/qtest.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/windowchecks.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +16,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -126,12 +124,8 @@ TEST_F(FindDialogTest, ReplaceAllOverALongNoteKeepsTheScreensPlace)
     first->Editor->setPlainText(lines.join(u'\n'));
     first->showMaximized();
     frame.clientArea()->setActiveSubWindow(first);
-    first->Editor->document()->documentLayout()->documentSize();  // laid out whole
-    QCoreApplication::processEvents();
-    QScrollBar *bar = first->Editor->verticalScrollBar();
-    bar->setValue(bar->maximum() / 2);
-    const auto topLine = [&] { return first->Editor->cursorForPosition(QPoint(0, 0)).block().text(); };
-    const QString shown = topLine();
+    showMiddle(first->Editor);
+    const QString shown = topLine(first->Editor);
     ASSERT_GT(shown.section(u' ', 1, 1).toInt(), 5000) << shown.toStdString();
 
     item(first, "Replace1")->trigger();
@@ -140,7 +134,7 @@ TEST_F(FindDialogTest, ReplaceAllOverALongNoteKeepsTheScreensPlace)
     finder->ReplaceAllButton->click();
     first->Editor->viewport()->repaint();
     QTest::qWait(50);
-    EXPECT_EQ(topLine(), shown);
+    EXPECT_EQ(topLine(first->Editor), shown);
     EXPECT_EQ(first->Editor->toPlainText().count(u"seldom seen"_qs), 400);
 }
 
