@@ -57,6 +57,28 @@ function(qs_library name)
   endif()
 endfunction()
 
+# qs_module(NAME SOURCES... LINKS ... [PRIVATE ...]): a module the programs load on first
+# use (platform/core/modulefolders.h), lib<NAME>.so beside the programs, so that start-up
+# maps none of the libraries it links. Its code is compiled once, into <NAME>_objects,
+# which the tests that drive that code directly link. PRIVATE libraries are linked but
+# stay out of what those tests compile against (their definitions would keep the tests'
+# precompiled headers from being used).
+function(qs_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE" ${ARGN})
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE})
+  qs_needs_moc(moc ${ARG_SOURCES})
+  set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC ${moc})
+  add_library(${name} MODULE)
+  target_link_libraries(${name} PRIVATE ${name}_objects)
+  set_target_properties(${name} PROPERTIES PREFIX "lib"
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  # A module may reach the C library only through the libraries it links, so a linker
+  # that drops unused libraries would leave libc out of its needs; it names it itself.
+  target_link_options(${name} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
+endfunction()
+
 # qs_test(NAME [CORE | GUI] SOURCES... LINKS ...): one GoogleTest program; ctest lists
 # each of its cases, so that a skipped case shows as skipped. The tests of one room's core
 # are CORE: they link that core alone, run in a QCoreApplication (GUI: a QGuiApplication,
