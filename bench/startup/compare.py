@@ -9,7 +9,8 @@ xwatch, never by polling.
 
   start   exec to the first window: the launcher and Jotterly against a bare window;
           memory (resident) 2 s after the window showed
-  notes   Jotterly's memory with 50 small notes open, per note and against a bare window
+  notes   Jotterly's memory (Pss) with 1 and with 51 small notes open: the difference per
+          note, and both against a bare window
   idle    the box left alone beside a window whose label a one-second timer sets, both at
           once: wake-ups (context switches of all threads), processor time, and the clock's
           drawings as the X server sees them (interval, place in the second, seconds missed)
@@ -23,6 +24,7 @@ Environment: ROUNDS (15), IDLE_SECONDS (120), CALLGRIND_ROUNDS (3), START_PROGRA
 """
 import glob
 import os
+import random
 import re
 import shutil
 import signal
@@ -96,20 +98,30 @@ class Bench:
 
     def start_xvfb(self):
         # Two Xvfb started at one moment may pick the same display: the loser says nothing.
-        for _ in range(5):
-            r, w = os.pipe()
-            self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                 "-noreset"], pass_fds=[w], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(w)
-            display = os.read(r, 16).decode().strip()
-            os.close(r)
+        # Where another one holds a display whose lock file this machine's /tmp does not
+        # show, the free display Xvfb picks is taken after all: a number of its own then.
+        for attempt in range(8):
+            if attempt < 2:
+                r, w = os.pipe()
+                self.xvfb = self.xvfb_on(["-displayfd", str(w)], [w])
+                os.close(w)
+                display = os.read(r, 16).decode().strip()
+                os.close(r)
+            else:
+                display = str(random.randint(100, 999))
+                self.xvfb = self.xvfb_on([":" + display], [])
             time.sleep(0.5)  # one that lost a race for its display ends at once
             if display and self.xvfb.poll() is None:
                 return display
             self.xvfb.kill()
             self.xvfb.wait()
         raise RuntimeError("Xvfb did not start")
+
+    @staticmethod
+    def xvfb_on(where, fds):
+        return subprocess.Popen(
+            ["Xvfb", *where, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=fds, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def close(self):
         for pid in self.running:
@@ -166,6 +178,17 @@ class Bench:
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
         return None
+
+    @staticmethod
+    def pss(pid):
+        """Proportional memory (shared libraries count by their share only), and its
+        anonymous part (the heap and stacks: what other programs on the machine leave alone)."""
+        fields = {}
+        for line in open(f"/proc/{pid}/smaps_rollup"):
+            name, _, rest = line.partition(":")
+            if name in ("Pss", "Pss_Anon"):
+                fields[name] = int(rest.split()[0])
+        return fields.get("Pss"), fields.get("Pss_Anon")
 
     @staticmethod
     def counters(pid):
@@ -233,29 +256,33 @@ class Bench:
                        unit)
 
     def part_notes(self, rounds):
-        print("== notes: Jotterly with 50 small notes open")
+        print("== notes: Jotterly with 1 and with 51 small notes open (proportional memory)")
         folder = os.path.join(self.tmp, "notes")
         os.makedirs(folder, exist_ok=True)
         files = []
-        for i in range(50):
+        for i in range(51):
             path = os.path.join(folder, f"note{i:02d}.rtf")
             with open(path, "w") as f:
                 f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
                         f"Note {i}: buy milk, call Ann at four.\\par}}\n")
             files.append(path)
-        empty, full, floor = [], [], []
-        for _ in range(max(3, rounds // 3)):
+        one, full, floor = [], [], []
+        for _ in range(max(5, rounds // 3)):
             for argv, cwd, out in ((self.floor("bench-minimal-window"), self.tools, floor),
-                                   (self.ours("Jotterly"), self.prog, empty),
+                                   (self.ours("Jotterly") + files[:1], self.prog, one),
                                    (self.ours("Jotterly") + files, self.prog, full)):
                 pid = self.launch(argv, cwd)[0]
-                time.sleep(4)
-                out.append(self.rss(pid))
+                time.sleep(1)
+                idle_wait(pid)
+                out.append(self.pss(pid))
                 self.stop(pid)
-        per = [(f - e) / 50 for f, e in zip(full, empty)]
-        print(f"{'memory per small note':44s} {statistics.median(per):10.1f} KB"
-              f" (rounds {spread(per)}, n={len(per)})")
-        report("Jotterly with 50 notes: memory", full, floor, "KB")
+        for i, what in ((0, "Pss"), (1, "Pss_Anon")):
+            per = [(f[i] - o[i]) / 50 for f, o in zip(full, one)]
+            print(f"{'memory per small note (' + what + ')':44s} {statistics.median(per):10.1f} KB"
+                  f" (rounds {spread(per)}, n={len(per)})")
+        report("Jotterly with 1 note: memory (Pss)", [o[0] for o in one], [f[0] for f in floor], "KB")
+        report("Jotterly with 51 notes: memory (Pss)", [o[0] for o in full], [f[0] for f in floor],
+               "KB")
 
     def part_idle(self, rounds):
         seconds = float(os.environ.get("IDLE_SECONDS", "120"))

@@ -2,11 +2,9 @@
 
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
-#include "notes/ui/exportitem.h"
 #include "notes/ui/highlightview.h"
+#include "notes/ui/lazycaret.h"
 #include "notes/ui/notezoom.h"
-#include "notes/ui/standardkeys.h"
-#include "notes/ui/undoitems.h"
 #include "platform/core/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -42,20 +40,14 @@ void openInDesktop(const QUrl &url)
 }
 }  // namespace
 
-TEditForm::TEditForm() : QMdiSubWindow(nullptr), openLink(&openInDesktop)
+TEditForm::TEditForm(NoteMenus *menus) : QMdiSubWindow(nullptr), openLink(&openInDesktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // a closed note is destroyed, not hidden
     setFont(msSansSerif(8, false));
     resize(258, 202);
     createEditor();
-    createFileMenu();
-    createEditMenu();
-    createCharacterMenu();
-    createPopupMenu();
-    addStandardKeys(*this);
-    addUndoItems(*this);
+    useMenus(menus);
     new NoteZoom(*this);
-    addExportItem(*this);
     FormCreate();
 }
 
@@ -80,6 +72,7 @@ void TEditForm::createEditor()
     page.setColor(QPalette::Text, Qt::black);
     Editor->setPalette(page);
     new HighlightView(Editor, page.color(QPalette::Base));
+    new LazyCaret(Editor);
     Editor->setLineWrapMode(QTextEdit::WidgetWidth);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -106,70 +99,14 @@ bool TEditForm::eventFilter(QObject *watched, QEvent *event)
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
-QAction *TEditForm::item(QMenu *menu, const QString &text, void (TEditForm::*handler)())
+void TEditForm::useMenus(NoteMenus *shared)
 {
-    QAction *a = menu->addAction(text);
-    connect(a, &QAction::triggered, this, guard(this, [this, handler] { (this->*handler)(); }));
-    return a;
-}
-
-void TEditForm::createFileMenu()
-{
-    File1 = new QMenu(tr("&File"), this);
-    New1 = File1->addAction(tr("&New"));
-    Open1 = File1->addAction(tr("&Open..."));
-    Close1 = item(File1, tr("&Close"), &TEditForm::Close1Click);
-    Save1 = item(File1, tr("&Save"), &TEditForm::Save1Click);
-    Saveas1 = item(File1, tr("Save &as..."), &TEditForm::Saveas1Click);
-    Print1 = item(File1, tr("&Print"), &TEditForm::Print1Click);
-    Printersetup1 = item(File1, tr("Printer setup..."), &TEditForm::Printersetup1Click);
-    File1->addSeparator();
-    Exit1 = File1->addAction(tr("E&xit"));
-}
-
-void TEditForm::createEditMenu()
-{
-    Edit1 = new QMenu(tr("&Edit"), this);
-    Cut1 = item(Edit1, tr("Cu&t"), &TEditForm::Cut1Click);
-    Cut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy1 = item(Edit1, tr("&Copy"), &TEditForm::Copy1Click);
-    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = item(Edit1, tr("&Paste"), &TEditForm::Paste1Click);
-    Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    Delete1 = item(Edit1, tr("De&lete"), &TEditForm::Delete1Click);
-    Delete1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    Edit1->addSeparator();
-    Selectall1 = item(Edit1, tr("Select &all"), &TEditForm::Selectall1Click);
-    Selectall1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(Edit1, &QMenu::aboutToShow, this, guard(this, [this] { Edit1Click(); }));
-}
-
-void TEditForm::createCharacterMenu()
-{
-    Character1 = new QMenu(tr("&Character"), this);
-    Left1 = Character1->addAction(tr("&Left"));
-    Right1 = Character1->addAction(tr("&Right"));
-    Center1 = Character1->addAction(tr("&Center"));
-    for (QAction *a : {Left1, Right1, Center1}) {
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, guard(this, [this, a] { AlignClick(a); }));
-    }
-    Left1->setChecked(true);
-    Character1->addSeparator();
-    Wordwrap1 = item(Character1, tr("&Word wrap"), &TEditForm::Wordwrap1Click);
-    Wordwrap1->setCheckable(true);
-    Wordwrap1->setChecked(true);
-    Character1->addSeparator();
-    Font1 = item(Character1, tr("&Font..."), &TEditForm::Font1Click);
-}
-
-void TEditForm::createPopupMenu()
-{
-    PopupMenu1 = new QMenu(this);
-    Cut2 = item(PopupMenu1, tr("Cu&t"), &TEditForm::Cut1Click);
-    Copy2 = item(PopupMenu1, tr("&Copy"), &TEditForm::Copy1Click);
-    Paste2 = item(PopupMenu1, tr("&Paste"), &TEditForm::Paste1Click);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, guard(this, [this] { Edit1Click(); }));
+    NoteMenus *menus = shared ? shared : new NoteMenus(this);
+    static_cast<NoteMenuItems &>(*this) = *menus;
+    menus->adopt(*this);
+    aligned_ = Left1;
+    if (!shared)
+        menus->follow(this);  // a note on its own is always its menus' note
 }
 
 void TEditForm::FormCreate()
@@ -415,6 +352,7 @@ void TEditForm::Selectall1Click()
 
 void TEditForm::AlignClick(QAction *chosen)
 {
+    aligned_ = chosen;
     for (QAction *a : {Left1, Right1, Center1})
         a->setChecked(a == chosen);
     if (chosen == Right1)
@@ -449,6 +387,9 @@ void TEditForm::Font1Click()
 
 void TEditForm::PopupMenu1Popup(const QPoint &pos)
 {
+    // The context menu acts on the active note: the note clicked is made so.
+    if (QMdiArea *area = mdiArea())
+        area->setActiveSubWindow(this);
     Q_EMIT popupOpening(pos);
     PopupMenu1->popup(Editor->viewport()->mapToGlobal(pos));
 }

@@ -1,23 +1,25 @@
 #pragma once
-// A note window: one rich-text note on a yellow page inside the frame, with its own
-// menus (merged into the frame's bar while it is active), its file name and the
-// question before a changed note closes.
-#include <QList>
+// A note window: one rich-text note on a yellow page inside the frame, its file name
+// and the question before a changed note closes. Its menus are the frame's note menus,
+// shared by all its notes and merged into the frame's bar while a note is active.
+#include "notes/ui/notemenus.h"
+
 #include <QMdiSubWindow>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QMenu;
 class QPrinter;
 class QTextDocument;
 class QTextEdit;
 
-class TEditForm : public QMdiSubWindow {
+// The menu items (NoteMenuItems) are those of the note menus: each acts on the note the
+// menus follow, the active one.
+class TEditForm : public QMdiSubWindow, public NoteMenuItems {
     Q_OBJECT
 public:
-    TEditForm();
+    // menus: the frame's, which the note uses; without, a set of its own.
+    explicit TEditForm(NoteMenus *menus = nullptr);
     ~TEditForm() override;
 
     // The untitled name, also the caption of a new note.
@@ -37,17 +39,7 @@ public:
     // The close query: true when the note may close (saved, or the user said so).
     bool closeQuery();
 
-    // MainMenu1: "&File", "&Edit", "&Character", in bar order. Its "&New", "&Open..."
-    // and "E&xit" are the frame's to carry out; the frame connects them.
-    QList<QMenu *> mainMenu() const { return {File1, Edit1, Character1}; }
-
     QTextEdit *Editor;
-    QMenu *File1, *Edit1, *Character1, *PopupMenu1;
-    QAction *New1, *Open1, *Close1, *Save1, *Saveas1, *Print1, *Printersetup1, *Exit1;
-    QAction *Cut1, *Copy1, *Paste1, *Delete1, *Selectall1;
-    QAction *Undo1, *Redo1;  // added at the head of "&Edit" (undoitems)
-    QAction *Left1, *Right1, *Center1, *Wordwrap1, *Font1;
-    QAction *Cut2, *Copy2, *Paste2;  // the context menu's items
 
 Q_SIGNALS:
     // The context menu is about to open at this point of the editor's viewport; items
@@ -61,11 +53,7 @@ protected:
 private:
     void createEditor();
     void showDocument(std::unique_ptr<QTextDocument> doc, bool modified);
-    void createFileMenu();
-    void createEditMenu();
-    void createCharacterMenu();
-    void createPopupMenu();
-    QAction *item(QMenu *menu, const QString &text, void (TEditForm::*handler)());
+    void useMenus(NoteMenus *shared);
     QPrinter &printer();
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
@@ -91,4 +79,7 @@ private:
     QString fileName_;
     std::unique_ptr<QPrinter> printer_;  // PrintDialog1 and PrinterSetupDialog1 share it
     bool dropAgreed_ = false;  // the user agreed to save without what the note cannot show
+    QAction *aligned_ = nullptr;  // the alignment last chosen here, ticked while active
+
+    friend class NoteMenus;  // runs the handlers on the note it follows
 };

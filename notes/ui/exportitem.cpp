@@ -3,7 +3,6 @@
 #include "notes/core/noteexport.h"
 #include "notes/ui/editform.h"
 #include "platform/core/dialogs.h"
-#include "platform/ui/guard.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -24,12 +23,12 @@ void exportClick(TEditForm &note)
 }
 }  // namespace
 
-void addExportItem(TEditForm &note)
+void addExportItem(NoteMenus &menus)
 {
-    QMenu *menu = note.File1;
+    QMenu *menu = menus.File1;
     const QList<QAction *> items = menu->actions();
     auto *item = new QAction(TEditForm::tr("&Export as..."), menu);
     item->setObjectName(QStringLiteral("Exportas1"));
-    menu->insertAction(items.value(items.indexOf(note.Saveas1) + 1), item);
-    QObject::connect(item, &QAction::triggered, &note, guard(&note, [&note] { exportClick(note); }));
+    menu->insertAction(items.value(items.indexOf(menus.Saveas1) + 1), item);
+    menus.act(item, exportClick);
 }

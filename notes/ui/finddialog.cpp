@@ -288,16 +288,16 @@ void TFindDialog::HitListActivated(QListWidgetItem *item)
     note->Editor->setFocus();
 }
 
-void addFindItems(TEditForm &note, std::function<TFindDialog &()> finder)
+void addFindItems(NoteMenus &menus, std::function<TFindDialog &()> finder)
 {
-    QMenu *menu = note.Edit1;
+    QMenu *menu = menus.Edit1;
     menu->addSeparator();
     const auto add = [&](const char *name, const QString &text, QList<QKeySequence> keys,
                          std::function<void()> handler) {
         QAction *a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
         a->setShortcuts(keys);
-        QObject::connect(a, &QAction::triggered, &note, guard(&note, handler));
+        menus.act(a, [handler](TEditForm &) { handler(); });
     };
     const auto f = [finder] { return &finder(); };
     add("Find1", TEditForm::tr("&Find..."), {QKeySequence::Find}, [f] { f()->showFind(false); });

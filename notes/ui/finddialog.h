@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <functional>
 
+class NoteMenus;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -77,5 +78,5 @@ private:
 };
 
 // "&Find...", "Find &next", "Find pre&vious", "R&eplace..." and "Find in all notes..." at
-// the end of the note's Edit menu, carried out by the frame's find window.
-void addFindItems(TEditForm &note, std::function<TFindDialog &()> finder);
+// the end of the note menus' Edit menu, carried out by the frame's find window.
+void addFindItems(NoteMenus &menus, std::function<TFindDialog &()> finder);

@@ -3,11 +3,11 @@
 #include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
 #include "notes/ui/filedrop.h"
+#include "notes/ui/notemenus.h"
 #include "notes/ui/finddialog.h"
 #include "notes/ui/notestatus.h"
 #include "notes/ui/recentmenu.h"
 #include "notes/ui/spelling.h"
-#include "notes/ui/standardkeys.h"
 
 #include "notes/core/notefile.h"
 #include "notes/core/recentfiles.h"
@@ -57,16 +57,20 @@ void TFrameForm::FormCreate()
 
 void TFrameForm::createMenus()
 {
-    File1 = new QMenu(tr("&File"), this);
-    New1 = File1->addAction(tr("&New"));
+    // The frame's own File menu offers the note menus' "&New", "&Open..." and "E&xit".
+    NoteMenus1 = new NoteMenus(this);
+    New1 = NoteMenus1->New1;
     connect(New1, &QAction::triggered, this, guard(this, [this] { New1Click(); }));
-    Open1 = File1->addAction(tr("&Open..."));
+    Open1 = NoteMenus1->Open1;
     connect(Open1, &QAction::triggered, this, guard(this, [this] { Open1Click(); }));
-    File1->addSeparator();
-    Exit1 = File1->addAction(tr("E&xit"));
+    Exit1 = NoteMenus1->Exit1;
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
-    addStandardKeys(New1, Open1);
+    File1 = new QMenu(tr("&File"), this);
+    File1->addActions({New1, Open1});
+    File1->addSeparator();
+    File1->addAction(Exit1);
     addRecentMenu(File1, Open1, [this](const QString &path) { openNote(path); }, this);
+    createNoteItems();
 
     Window1 = new QMenu(tr("&Window"), this);
     Tile1 = Window1->addAction(tr("&Tile"));
@@ -83,6 +87,20 @@ void TFrameForm::createMenus()
 
     connect(ClientArea, &QMdiArea::subWindowActivated, this, [this] { mergeMenus(); });
     mergeMenus();
+}
+
+void TFrameForm::createNoteItems()
+{
+    addRecentMenu(NoteMenus1->File1, NoteMenus1->Open1,
+                  [this](const QString &path) { openNote(path); }, this);
+    addFindItems(*NoteMenus1, [this]() -> TFindDialog & { return findDialog(); });
+    // A save that went through leaves the note unchanged under its file's name.
+    for (QAction *save : {NoteMenus1->Save1, NoteMenus1->Saveas1})
+        NoteMenus1->act(save, [](TEditForm &note) {
+            if (!note.Editor->document()->isModified()
+                && note.fileName() != TEditForm::untitledName())
+                recentfiles::add(note.fileName());
+        });
 }
 
 QList<TEditForm *> TFrameForm::notes() const
@@ -113,12 +131,14 @@ TEditForm *TFrameForm::activeNote() const
 
 void TFrameForm::mergeMenus()
 {
-    // The active note's menus replace the frame's "&File" and stand before "&Window".
+    // The note menus replace the frame's "&File" and stand before "&Window" while a note
+    // is active, and act on it.
     menuBar()->clear();
     TEditForm *active = activeNote();
     StatusBar1->follow(active ? active->Editor : nullptr);
-    if (TEditForm *note = active) {
-        for (QMenu *m : note->mainMenu())
+    NoteMenus1->follow(active);
+    if (active) {
+        for (QMenu *m : NoteMenus1->mainMenu())
             menuBar()->addMenu(m);
     } else {
         menuBar()->addMenu(File1);
@@ -154,21 +174,8 @@ void TFrameForm::fillWindowMenu()
 
 TEditForm *TFrameForm::New1Click()
 {
-    auto *note = new TEditForm;
-    // The note's own File menu stands in for the frame's while it is active.
-    connect(note->New1, &QAction::triggered, this, guard(note, [this] { New1Click(); }));
-    connect(note->Open1, &QAction::triggered, this, guard(note, [this] { Open1Click(); }));
-    connect(note->Exit1, &QAction::triggered, this, guard(note, [this] { Exit1Click(); }));
-    addFindItems(*note, [this]() -> TFindDialog & { return findDialog(); });
+    auto *note = new TEditForm(NoteMenus1);
     Spelling1->attach(*note);
-    addRecentMenu(note->File1, note->Open1, [this](const QString &path) { openNote(path); }, note);
-    // A save that went through leaves the note unchanged under its file's name.
-    for (QAction *save : {note->Save1, note->Saveas1})
-        connect(save, &QAction::triggered, this, guard(note, [note] {
-                    if (!note->Editor->document()->isModified()
-                        && note->fileName() != TEditForm::untitledName())
-                        recentfiles::add(note->fileName());
-                }));
     AutoKeep1->watch(note);
     new FileDrop(note->Editor->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     ClientArea->addSubWindow(note);

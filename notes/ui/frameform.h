@@ -1,6 +1,7 @@
 #pragma once
 // The notes editor's main window: a frame holding any number of note windows, with
-// the File, Window and About menus and the active note's menus merged into its bar.
+// the File, Window and About menus and the note menus, acting on the active note,
+// merged into its bar while there is one.
 #include <QMainWindow>
 
 class QAction;
@@ -8,6 +9,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class AutoKeep;
+class NoteMenus;
 class NoteStatus;
 class Spelling;
 class TEditForm;
@@ -28,7 +30,7 @@ public:
     // reported and its empty note stays, one whose opening was cancelled goes again.
     void openFiles(const QStringList &paths);
 
-    // Also the note windows' "&New", "&Open..." and "E&xit".
+    // Also the note menus' "&New", "&Open..." and "E&xit", which are the frame's.
     TEditForm *New1Click();
     void Open1Click();
     void Exit1Click();
@@ -47,6 +49,7 @@ protected:
 private:
     void FormCreate();
     void createMenus();
+    void createNoteItems();
     void mergeMenus();
     void fillWindowMenu();
     void openNote(const QString &path);
@@ -57,6 +60,7 @@ private:
     void About1Click();
 
     QMdiArea *ClientArea;
+    NoteMenus *NoteMenus1;  // the notes' menus and context menu, one set for them all
     TFindDialog *FindDialog1 = nullptr;  // Find and Replace, made when first asked for
     AutoKeep *AutoKeep1;  // the changed notes kept a moment after typing pauses
     NoteStatus *StatusBar1;  // the active note's words and characters

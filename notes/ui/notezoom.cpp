@@ -1,7 +1,6 @@
 #include "notes/ui/notezoom.h"
 
 #include "notes/ui/editform.h"
-#include "platform/ui/guard.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
@@ -17,7 +16,13 @@ NoteZoom::NoteZoom(TEditForm &note)
     : QObject(&note), editor_(note.Editor), viewport_(note.Editor->viewport())
 {
     setObjectName(QStringLiteral("NoteZoom"));
-    QMenu *menu = note.Character1;
+    // The editor's own Ctrl+wheel would enlarge the note's base font, a change to the note.
+    viewport_->installEventFilter(this);
+}
+
+void addZoomItems(NoteMenus &menus)
+{
+    QMenu *menu = menus.Character1;
     menu->addSeparator();
     QAction *in = menu->addAction(TEditForm::tr("Zoom &in"));
     in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -25,11 +30,12 @@ NoteZoom::NoteZoom(TEditForm &note)
     out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     QAction *normal = menu->addAction(TEditForm::tr("&Normal size"));
     normal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    connect(in, &QAction::triggered, this, guard(&note, [this] { zoomIn(); }));
-    connect(out, &QAction::triggered, this, guard(&note, [this] { zoomOut(); }));
-    connect(normal, &QAction::triggered, this, guard(&note, [this] { setPercent(100); }));
-    // The editor's own Ctrl+wheel would enlarge the note's base font, a change to the note.
-    viewport_->installEventFilter(this);
+    const auto zoom = [](TEditForm &note) {
+        return note.findChild<NoteZoom *>(QStringLiteral("NoteZoom"), Qt::FindDirectChildrenOnly);
+    };
+    menus.act(in, [zoom](TEditForm &note) { zoom(note)->zoomIn(); });
+    menus.act(out, [zoom](TEditForm &note) { zoom(note)->zoomOut(); });
+    menus.act(normal, [zoom](TEditForm &note) { zoom(note)->setPercent(100); });
 }
 
 void NoteZoom::setPercent(int percent)

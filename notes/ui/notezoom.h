@@ -1,11 +1,12 @@
 #pragma once
 // Zoom of one note's view: Ctrl+wheel, Ctrl+plus, Ctrl+minus and Ctrl+0, and the items
-// "Zoom &in", "Zoom &out" and "&Normal size" at the end of the Character menu. Only the
+// "Zoom &in", "Zoom &out" and "&Normal size" at the end of the note menus' Character menu. Only the
 // view changes: the note is laid out for a screen of more or fewer dots per inch, so
 // every size in it grows alike, and its text, fonts and changed flag stay as they are.
 #include <QImage>
 #include <QObject>
 
+class NoteMenus;
 class QTextEdit;
 class TEditForm;
 
@@ -30,3 +31,6 @@ private:
     int percent_ = 100;
     QImage device_;  // the screen the note is laid out for, at the zoomed resolution
 };
+
+// The zoom items, acting on the zoom of the note the menus follow.
+void addZoomItems(NoteMenus &menus);

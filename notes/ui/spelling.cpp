@@ -16,6 +16,7 @@
 namespace {
 constexpr int kSuggestions = 5;
 const char *const kWordItem = "spellingItem";  // marks the context menu's word items
+const char *const kMenu = "SpellingMenu";
 
 QString languageName(const QString &name)
 {
@@ -91,13 +92,20 @@ void Spelling::attach(TEditForm &note)
         if (isOn())
             checker_.preload();
     });
-    note.Edit1->addSeparator();
-    QMenu *menu = note.Edit1->addMenu(tr("&Spelling"));
-    menu->setObjectName(QStringLiteral("SpellingMenu"));
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillMenu(menu); });
-    fillMenu(menu);  // its items exist before it is first opened, for the keyboard too
+    // The notes of a frame share one Edit menu: its Spelling menu comes with the first.
+    if (!note.Edit1->findChild<QMenu *>(QLatin1String(kMenu), Qt::FindDirectChildrenOnly))
+        addMenu(note.Edit1);
     connect(&note, &TEditForm::popupOpening, this,
             [this, &note](const QPoint &pos) { guarded([&] { fillPopup(note, pos); }, &note); });
+}
+
+void Spelling::addMenu(QMenu *edit)
+{
+    edit->addSeparator();
+    QMenu *menu = edit->addMenu(tr("&Spelling"));
+    menu->setObjectName(QLatin1String(kMenu));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillMenu(menu); });
+    fillMenu(menu);  // its items exist before it is first opened, for the keyboard too
 }
 
 void Spelling::follow(TEditForm &note)

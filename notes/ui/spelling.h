@@ -2,8 +2,8 @@
 // Spelling for every note of the program: one checker, and the user's choices, checking
 // on or off and the dictionary ("Jotterly/spelling" in the XDG config folder; without a
 // choice the desktop's language picks it). A note gets its highlighter, a Spelling menu
-// at the foot of its Edit menu, and the misspelt word's items at the head of its
-// context menu.
+// at the foot of its Edit menu (the notes of a frame share theirs), and the misspelt
+// word's items at the head of its context menu.
 #include "notes/core/spellchecker.h"
 
 #include <QLocale>
@@ -38,6 +38,7 @@ Q_SIGNALS:
 private:
     void settle();
     void keep();
+    void addMenu(QMenu *edit);
     void follow(TEditForm &note);
     void fillMenu(QMenu *menu);
     void fillPopup(TEditForm &note, const QPoint &pos);

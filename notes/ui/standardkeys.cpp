@@ -1,29 +1,33 @@
 #include "notes/ui/standardkeys.h"
 
-#include "notes/ui/editform.h"
+#include "notes/ui/notemenus.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenu>
 
-void addStandardKeys(QAction *newItem, QAction *openItem)
+namespace {
+QKeySequence closeKey()
 {
-    newItem->setShortcut(QKeySequence::New);
-    openItem->setShortcut(QKeySequence::Open);
+    return QKeySequence(Qt::CTRL | Qt::Key_W);
+}
 }
 
-void addStandardKeys(TEditForm &note)
+void addStandardKeys(NoteMenus &menus)
 {
-    addStandardKeys(note.New1, note.Open1);
-    note.Save1->setShortcut(QKeySequence::Save);
-    note.Print1->setShortcut(QKeySequence::Print);
-    // Ctrl+W everywhere, on "&Close" alone: where the window's own menu has it too, the
-    // key would be ambiguous and do nothing.
-    const QKeySequence closeKey(Qt::CTRL | Qt::Key_W);
-    note.Close1->setShortcut(closeKey);
+    menus.New1->setShortcut(QKeySequence::New);
+    menus.Open1->setShortcut(QKeySequence::Open);
+    menus.Save1->setShortcut(QKeySequence::Save);
+    menus.Print1->setShortcut(QKeySequence::Print);
+    menus.Close1->setShortcut(closeKey());
+}
+
+void giveUpCloseKey(QMdiSubWindow &note)
+{
     if (QMenu *own = note.systemMenu())
         for (QAction *a : own->actions()) {
             QList<QKeySequence> keys = a->shortcuts();
-            if (keys.removeAll(closeKey) > 0)
+            if (keys.removeAll(closeKey()) > 0)
                 a->setShortcuts(keys);
         }
 }

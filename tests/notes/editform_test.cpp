@@ -233,6 +233,41 @@ TEST_F(EditFormTest, AlignmentIsOneChoiceForTheCurrentParagraph)
     EXPECT_FALSE(note->Center1->isChecked());
 }
 
+TEST_F(EditFormTest, TheNotesShareOneSetOfMenusThatActsOnAndShowsTheActiveNote)
+{
+    note->Editor->setPlainText(u"first"_qs);
+    note->Center1->trigger();
+    note->Wordwrap1->trigger();
+    TEditForm *other = frame.New1Click();
+    ASSERT_EQ(other->Edit1, note->Edit1);
+    ASSERT_EQ(other->PopupMenu1, note->PopupMenu1);
+    // The new note's own choices show, and what it has to undo.
+    EXPECT_TRUE(other->Left1->isChecked());
+    EXPECT_FALSE(other->Center1->isChecked());
+    EXPECT_TRUE(other->Wordwrap1->isChecked());
+    EXPECT_FALSE(other->Undo1->isEnabled());
+
+    frame.clientArea()->setActiveSubWindow(note);
+    EXPECT_TRUE(note->Center1->isChecked());
+    EXPECT_FALSE(note->Left1->isChecked());
+    EXPECT_FALSE(note->Wordwrap1->isChecked());
+    EXPECT_TRUE(note->Undo1->isEnabled());
+    note->Selectall1->trigger();
+    EXPECT_EQ(note->Editor->textCursor().selectedText(), u"first"_qs);
+    EXPECT_FALSE(other->Editor->textCursor().hasSelection());
+
+    // The context menu of a note behind makes it the active one, and acts on it.
+    QTest::keyClicks(other->Editor, u"second"_qs);
+    other->Editor->selectAll();
+    Q_EMIT other->Editor->customContextMenuRequested(QPoint(5, 5));
+    other->PopupMenu1->hide();
+    EXPECT_EQ(frame.clientArea()->currentSubWindow(), other);
+    other->Cut2->trigger();
+    EXPECT_TRUE(other->Editor->toPlainText().isEmpty());
+    EXPECT_EQ(note->Editor->toPlainText(), u"first"_qs);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"second"_qs);
+}
+
 TEST_F(EditFormTest, WordWrapSwitchKeepsTextFormattingAndTheChangedFlag)
 {
     note->resize(200, 150);

@@ -9,6 +9,7 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QFile>
+#include <QMdiArea>
 #include <QMenu>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ TEST_F(RecentMenuTest, OpenedAndSavedNotesComeFirstAndReopen)
 
     // Saved under a new name: that file leads the list.
     const QString c = dir.write(u"c.rtf"_qs, "");
+    frame.clientArea()->setActiveSubWindow(note);  // the menus act on the active note
     QTest::keyClicks(note->Editor, u"gamma"_qs);
     dlg.answer(c);
     note->Save1->trigger();
