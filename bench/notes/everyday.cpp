@@ -1,6 +1,7 @@
 // jot-everyday-bench [MEGABYTES]: a note of that much formatted text (10 unless given) in
 // a shown note window, then in milliseconds: finding a word that is not there (the whole
-// note searched), listing the hits of a common word, replacing all of a rarer one; and
+// note searched), listing the hits of a common word, replacing all of a rarer one, the
+// screen drawn after it and the longest turn of the event loop in the second after; and
 // typing into the note: each key's time until the editor has taken it and painted, while
 // the status figure and the keeping of changed notes run; the keeping: its first slice on
 // the GUI thread, the keys typed while it runs (each begins it again, as typing does), and
@@ -76,6 +77,15 @@ int main(int argc, char **argv)
     note->Editor->viewport()->repaint();  // the screen shown again after it
     QCoreApplication::processEvents();
     const qint64 replaceShownMs = t.elapsed();
+    // The second after it: the caret blinks and the layout goes on in slices; the longest
+    // turn of the event loop is the most a key typed then waits.
+    double replaceLongestTurn = 0;
+    for (t.restart(); t.elapsed() < 1200;) {
+        QElapsedTimer k;
+        k.start();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        replaceLongestTurn = std::max(replaceLongestTurn, double(k.nsecsElapsed()) / 1e6);
+    }
 
     // Typing at the end of the note, a key at a time, as the event loop takes keys.
     note->Editor->moveCursor(QTextCursor::End);
@@ -131,11 +141,12 @@ int main(int argc, char **argv)
     if (during.empty())
         during.push_back(0);
     std::printf("chars %d\nfind_missing_ms %lld (%s)\nfind_all_ms %lld (%lld hits)\n"
-                "replace_all_ms %lld (%d replaced)\nreplace_then_shown_ms %lld\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
+                "replace_all_ms %lld (%d replaced)\nreplace_then_shown_ms %lld\nreplace_longest_turn_ms %.2f\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
                 "keep_first_slice_ms %lld\nkeep_longest_turn_ms %.2f\nkeep_whole_ms %lld\n"
                 "keys_during_keep %zu median_ms %.2f max_ms %.2f\nkeep_after_one_key_first_slice_ms %lld\n",
                 doc.characterCount(), findMissingMs, missing ? "not found" : "found?",
                 findAllMs, static_cast<long long>(listed), replaceAllMs, replaced, replaceShownMs,
+                replaceLongestTurn,
                 median(keys), *std::max_element(keys.begin(), keys.end()), keepFirstMs, longestTurn, keepWholeMs,
                 during.size(), median(during), *std::max_element(during.begin(), during.end()),
                 keepAgainMs);

@@ -3,6 +3,7 @@
 #include "notes/core/notefile.h"
 #include "notes/core/rtfreader.h"
 #include "notes/ui/highlightview.h"
+#include "notes/ui/lazycaret.h"
 #include "notes/ui/notezoom.h"
 #include "platform/core/dialogs.h"
 #include "platform/ui/fonts.h"
@@ -71,6 +72,7 @@ void TEditForm::createEditor()
     page.setColor(QPalette::Text, Qt::black);
     Editor->setPalette(page);
     new HighlightView(Editor, page.color(QPalette::Base));
+    new LazyCaret(Editor);
     Editor->setLineWrapMode(QTextEdit::WidgetWidth);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
