@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>On Wayland the launcher cannot take a key of its own. Set a shortcut in your desktop's own keyboard settings that starts QuorvelStart: it brings the launcher forward.</source>
-        <translation>Unter Wayland kann der Starter keine eigene Taste belegen. Legen Sie in den Tastatureinstellungen Ihres Desktops ein Tastenkürzel an, das QuorvelStart startet: Es holt den Starter nach vorn.</translation>
+        <translation type="vanished">Unter Wayland kann der Starter keine eigene Taste belegen. Legen Sie in den Tastatureinstellungen Ihres Desktops ein Tastenkürzel an, das QuorvelStart startet: Es holt den Starter nach vorn.</translation>
     </message>
     <message>
         <source>This window system gives the launcher no key of its own.</source>
@@ -289,6 +289,33 @@
     <message>
         <source>%1 cannot be had: another program holds it, or the keyboard has no such key. Choose another.</source>
         <translation>%1 ist nicht verfügbar: Ein anderes Programm belegt es, oder die Tastatur hat keine solche Taste. Wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>Your desktop has bound the key %1.</source>
+        <translation>Ihr Desktop hat die Taste %1 belegt.</translation>
+    </message>
+    <message>
+        <source>The desktop has the last word on the key: it may ask you to confirm a new one, and you can change it in its own keyboard settings.</source>
+        <translation>Über die Taste entscheidet der Desktop: Er fragt Sie vielleicht, ob Sie eine neue bestätigen, und Sie können sie in seinen eigenen Tastatureinstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Set a shortcut in your desktop's own keyboard settings that starts QuorvelStart: it brings the launcher forward.</source>
+        <translation>Legen Sie in den Tastatureinstellungen Ihres Desktops ein Tastenkürzel an, das QuorvelStart startet: Es holt den Starter nach vorn.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop offers no global shortcuts, so the key reaches the launcher only while an X11 window has the keyboard.</source>
+        <translation>Dieser Wayland-Desktop bietet keine globalen Tastenkürzel an, daher erreicht die Taste den Starter nur, solange ein X11-Fenster die Tastatur hat.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop offers no global shortcuts, so the launcher cannot take a key of its own.</source>
+        <translation>Dieser Wayland-Desktop bietet keine globalen Tastenkürzel an, daher kann der Starter keine eigene Taste belegen.</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherHotKey</name>
+    <message>
+        <source>Show the main screen of Quorvel Start</source>
+        <translation>Den Hauptbildschirm von Quorvel Start zeigen</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,11 @@
 #include "launcher/shell/frontwindow.h"
 #include "platform/core/apperror.h"
 #include "platform/core/globalhotkey.h"
+#include "platform/core/portalhotkey.h"
 #include "platform/ui/position.h"
 #include "platform/ui/x11hotkey.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -42,6 +44,16 @@ LauncherHotKey::LauncherHotKey(QString positionFile, std::unique_ptr<GlobalHotKe
 
 LauncherHotKey::~LauncherHotKey() = default;
 
+bool LauncherHotKey::desktopDecides() const
+{
+    return hotKey_ && hotKey_->desktopDecides();
+}
+
+QString LauncherHotKey::boundKey() const
+{
+    return hotKey_ ? hotKey_->boundKey() : QString();
+}
+
 bool LauncherHotKey::change(const QKeySequence &key)
 {
     if (!hotKey_)
@@ -62,8 +74,18 @@ bool LauncherHotKey::change(const QKeySequence &key)
 
 std::unique_ptr<LauncherHotKey> LauncherHotKey::start(const QString &positionFile)
 {
-    std::unique_ptr<GlobalHotKey> grab = X11HotKey::create();
-    if (grab)
-        QObject::connect(grab.get(), &GlobalHotKey::pressed, [] { hotKeyPressed(); });
-    return std::make_unique<LauncherHotKey>(positionFile, std::move(grab));
+    // On a Wayland session the portal's shortcut reaches every window, where the desktop
+    // offers one; a grab under XWayland would reach only the X11 windows.
+    std::unique_ptr<GlobalHotKey> key = PortalHotKey::create(
+        QCoreApplication::translate("LauncherHotKey", "Show the main screen of Quorvel Start"));
+    if (!key)
+        key = X11HotKey::create();
+    if (key) {
+        QObject::connect(key.get(), &GlobalHotKey::pressed, [] { hotKeyPressed(); });
+        QObject::connect(key.get(), &GlobalHotKey::answered, [](bool bound, const QString &text) {
+            if (!bound)
+                qWarning("The desktop did not bind the hot key: %s", qPrintable(text));
+        });
+    }
+    return std::make_unique<LauncherHotKey>(positionFile, std::move(key));
 }

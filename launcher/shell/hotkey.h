@@ -18,6 +18,10 @@ public:
 
     // Whether the window system lets the launcher take a key at all.
     bool available() const { return hotKey_ != nullptr; }
+    // Whether the desktop has the last word on the key (the portal's shortcut), and the
+    // key it last said it bound: see GlobalHotKey.
+    bool desktopDecides() const;
+    QString boundKey() const;
     QKeySequence key() const { return key_; }
     // Takes the key at once and stores it in the setting. False when it cannot be had
     // (another program holds it, or there is no such key): the key held before is held
@@ -25,8 +29,9 @@ public:
     // written; the new key is then given up for the old one too.
     bool change(const QKeySequence &key);
 
-    // The hot key of the window system the launcher runs on (X11), the setting read
-    // from the file, pressing it showing the main screen.
+    // The hot key of the desktop the launcher runs on (the portal's shortcut on a
+    // Wayland session that offers it, else the X11 grab), the setting read from the
+    // file, pressing it showing the main screen.
     static std::unique_ptr<LauncherHotKey> start(const QString &positionFile);
 
 private:

@@ -2,9 +2,9 @@
 
 #include "launcher/shell/hotkey.h"
 #include "platform/core/apperror.h"
+#include "platform/core/x11choice.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
@@ -53,18 +53,32 @@ HotKeyDialog::HotKeyDialog(LauncherHotKey &hotKey, QWidget *parent)
     // not keys to record (neither could be a hot key without a modifier).
     editor_->installEventFilter(this);
 
+    say(where(hotKey));
     if (!hotKey.available()) {
         editor_->setEnabled(false);
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
-        say(QGuiApplication::platformName() == QLatin1String("wayland")
-                ? tr("On Wayland the launcher cannot take a key of its own. Set a shortcut in "
-                     "your desktop's own keyboard settings that starts QuorvelStart: it brings "
-                     "the launcher forward.")
-                : tr("This window system gives the launcher no key of its own."));
-    } else {
-        say({});
     }
     editor_->setFocus();
+}
+
+QString HotKeyDialog::where(const LauncherHotKey &hotKey)
+{
+    if (hotKey.desktopDecides()) {
+        const QString bound = hotKey.boundKey();
+        return (bound.isEmpty() ? QString() : tr("Your desktop has bound the key %1.").arg(bound) + u' ')
+               + tr("The desktop has the last word on the key: it may ask you to confirm a new "
+                    "one, and you can change it in its own keyboard settings.");
+    }
+    if (!waylandSession())
+        return hotKey.available() ? QString() : tr("This window system gives the launcher no key of its own.");
+    // A Wayland desktop that offers no global shortcuts through its portal.
+    const QString instead = tr("Set a shortcut in your desktop's own keyboard settings that "
+                               "starts QuorvelStart: it brings the launcher forward.");
+    return hotKey.available()
+               ? tr("This Wayland desktop offers no global shortcuts, so the key reaches the "
+                    "launcher only while an X11 window has the keyboard.") + u' ' + instead
+               : tr("This Wayland desktop offers no global shortcuts, so the launcher cannot "
+                    "take a key of its own.") + u' ' + instead;
 }
 
 bool HotKeyDialog::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,9 @@
 #pragma once
 // The hot key dialog, from the control box's menu: the user presses the key that is to
 // show the main screen from anywhere; OK takes it at once and stores it, or says why it
-// cannot be had and stays open. Where the window system gives the launcher no key (a
-// Wayland session) it says what to do instead.
+// cannot be had and stays open. Where the desktop has the last word on the key (its
+// portal) it says so; where the launcher gets no key, or one that reaches it only from
+// some windows (a Wayland desktop without global shortcuts), it says what to do instead.
 #include <QDialog>
 
 class LauncherHotKey;
@@ -26,6 +27,8 @@ protected:
 
 private:
     void say(const QString &text);
+    // What the dialog tells of the window system's hot key before any key is pressed.
+    static QString where(const LauncherHotKey &hotKey);
 
     LauncherHotKey &hotKey_;
     QKeySequenceEdit *editor_;

@@ -3,12 +3,12 @@
 #include <QtGlobal>
 #include <cstring>
 
-namespace {
 bool waylandSession()
 {
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
+namespace {
 bool platformGiven(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

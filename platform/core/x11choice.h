@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// Whether the desktop session is a Wayland one, whichever window system the program
+// itself then runs on.
+bool waylandSession();
+
 class X11FirstArguments {
 public:
     // argv with "-platform xcb;wayland" added where it applies. Keeps the strings alive

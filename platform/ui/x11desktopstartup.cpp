@@ -2,7 +2,10 @@
 
 #include "platform/ui/x11root.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QInputEvent>
 #include <QSysInfo>
 #include <xcb/xcb.h>
 
@@ -25,6 +28,35 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return found;
 }
 }  // namespace
+
+X11UserTime::X11UserTime()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+X11UserTime::~X11UserTime()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool X11UserTime::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        // On X11 Qt stamps an input event with the server's time of the X event (a
+        // 32-bit count of milliseconds); an event Qt makes itself may carry none.
+        if (const auto stamp = quint32(static_cast<const QInputEvent *>(event)->timestamp()))
+            last_ = stamp;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
 
 std::unique_ptr<X11StartupNotice> X11StartupNotice::create()
 {
@@ -58,14 +90,21 @@ QByteArray X11StartupNotice::message(const char *kind,
     return out;
 }
 
-QString X11StartupNotice::begin(const DesktopProgram &program)
+QString X11StartupNotice::startupId(const DesktopProgram &program, int sequence, quint32 userTime)
 {
     // Unique on this display: the launcher, its process, the host, the entry and a count.
-    const QString id = QStringLiteral("QuorvelStart-%1-%2-%3-%4")
-                           .arg(getpid())
-                           .arg(QSysInfo::machineHostName(),
-                                QFileInfo(program.file).completeBaseName())
-                           .arg(++sequence_);
+    QString id = QStringLiteral("QuorvelStart-%1-%2-%3-%4")
+                     .arg(getpid())
+                     .arg(QSysInfo::machineHostName(), QFileInfo(program.file).completeBaseName())
+                     .arg(sequence);
+    if (userTime)
+        id += QStringLiteral("_TIME%1").arg(userTime);
+    return id;
+}
+
+QString X11StartupNotice::begin(const DesktopProgram &program)
+{
+    const QString id = startupId(program, ++sequence_, userTime_.last());
     const QString icon = program.iconFile.isEmpty() ? program.iconNames.value(0) : program.iconFile;
     QList<std::pair<const char *, QString>> fields{{"ID", id},
                                                    {"NAME", program.name},

@@ -127,9 +127,11 @@ find_and_start "announced"
 wait_file "$E2E_TMP/announced.marker" || fail "the announced program did not start"
 id=$(cat "$E2E_TMP/announced.marker")
 [ "$id" != none ] || fail "the program was given no startup id"
+# The time of the Enter that started it, for the window manager's focus decision.
+[[ $id =~ _TIME[1-9][0-9]*$ ]] || fail "the startup id $id carries no time of the user's key"
 retry 5 grep -qF "new: ID=\"$id\" NAME=\"Announced Writer\"" "$E2E_TMP/startup.messages" ||
     fail "the desktop was not told of the start: $(cat "$E2E_TMP/startup.messages")"
-pass "a start the entry announces is told to the desktop with the id the program got"
+pass "a start the entry announces is told to the desktop with the id (and key time) the program got"
 
 find_and_start "terminal mark"
 wait_file "$E2E_TMP/interm.marker" || fail "the terminal entry's command did not run"

@@ -1,6 +1,7 @@
 // The window-system choice of the launcher: X11 first on a Wayland session, given on
 // its own command line and never through the environment.
 #include "platform/core/x11choice.h"
+#include "tests/support/envsetting.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -8,31 +9,6 @@
 #include <vector>
 
 namespace {
-// Sets an environment variable (or clears it) for one test and restores it after.
-class EnvSetting {
-public:
-    EnvSetting(const char *name, std::optional<QByteArray> value) : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            saved_ = qgetenv(name);
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~EnvSetting()
-    {
-        if (saved_)
-            qputenv(name_, *saved_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char *name_;
-    std::optional<QByteArray> saved_;
-};
-
 struct Case {
     const char *name;
     std::optional<QByteArray> wayland, sessionType, platform;

@@ -1,10 +1,12 @@
 // The hot key dialog over a stand-in for the window system's hot key: a key taken at
 // once and kept in the position file through the box's own saves, keys refused with
-// the old one still held, and a window system that gives no key.
+// the old one still held, and what it says where the desktop decides the key or gives
+// the launcher none.
 #include "launcher/shell/hotkey.h"
 #include "launcher/shell/hotkeydialog.h"
 #include "platform/core/globalhotkey.h"
 #include "platform/ui/position.h"
+#include "tests/support/envsetting.h"
 #include "tests/support/scratchfolder.h"
 
 #include <QDialogButtonBox>
@@ -24,8 +26,12 @@ public:
         held = free ? key : QKeySequence();
         return free;
     }
+    bool desktopDecides() const override { return decides; }
+    QString boundKey() const override { return boundAs; }
     QList<QKeySequence> heldElsewhere;
     QKeySequence held;
+    bool decides = false;
+    QString boundAs;
 };
 
 const QByteArray kExitWrote = "[Values]\r\nWidth=132\r\nHeight=58\r\nLeft=10\r\nTop=20\r\n";
@@ -113,13 +119,59 @@ TEST_F(HotKeySetting, AKeyThatCannotBeHadIsRefusedAndTheOldOneHeld)
     EXPECT_EQ(standIn->held, QKeySequence(QStringLiteral("F12")));
 }
 
-TEST_F(HotKeySetting, WithoutAKeyOfItsOwnTheDialogSaysWhatToDo)
+// What the dialog says before a key is pressed, by the session and the key the window
+// system gives: nothing where the launcher simply holds its key.
+TEST_F(HotKeySetting, TheDialogSaysWhereTheKeyIsNotTheLaunchersToTake)
 {
-    LauncherHotKey none(prefs(), nullptr);
-    EXPECT_FALSE(none.change(QKeySequence(QStringLiteral("Ctrl+Alt+L"))));
-    HotKeyDialog dialog(none);
-    EXPECT_FALSE(dialog.editor()->isEnabled());
-    EXPECT_FALSE(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
-    EXPECT_FALSE(dialog.message()->text().isEmpty());
-    EXPECT_EQ(dir.read(QStringLiteral("quorvel-prefs.ini")), kExitWrote);
+    enum Key { None, Grab, Portal };
+    const struct {
+        const char *name;
+        bool wayland;
+        Key key;
+        const char *says;  // empty: nothing
+        bool takesKeys;
+    } cases[] = {
+        {"X11 with its grab", false, Grab, "", true},
+        {"no window system's key", false, None, "gives the launcher no key", false},
+        {"Wayland without a portal", true, None, "cannot take a key of its own", false},
+        {"Wayland without a portal, under XWayland", true, Grab, "only while an X11 window", true},
+        {"the portal, the key not yet bound", true, Portal, "last word", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const EnvSetting display("WAYLAND_DISPLAY", c.wayland ? std::optional<QByteArray>("wayland-9") : std::nullopt);
+        const EnvSetting session("XDG_SESSION_TYPE", c.wayland ? "wayland" : "x11");
+        std::unique_ptr<LauncherHotKey> hotKey;
+        if (c.key == None) {
+            hotKey = std::make_unique<LauncherHotKey>(prefs(), nullptr);
+        } else {
+            hotKey = start();
+            standIn->decides = c.key == Portal;
+        }
+        HotKeyDialog dialog(*hotKey);
+        const QString said = dialog.message()->text();
+        if (*c.says) {
+            EXPECT_TRUE(said.contains(QLatin1String(c.says))) << qPrintable(said);
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << qPrintable(said);
+        }
+        if (c.wayland && c.key != Portal) {
+            EXPECT_TRUE(said.contains(QLatin1String("starts QuorvelStart"))) << "what to do instead";
+        }
+        EXPECT_EQ(dialog.editor()->isEnabled(), c.takesKeys);
+        EXPECT_EQ(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled(), c.takesKeys);
+        if (c.key == None) {
+            EXPECT_FALSE(hotKey->change(QKeySequence(QStringLiteral("Ctrl+Alt+L"))));
+            EXPECT_EQ(dir.read(QStringLiteral("quorvel-prefs.ini")), kExitWrote);
+        }
+    }
+
+    // Once the desktop has bound the key it says which.
+    const EnvSetting session("XDG_SESSION_TYPE", "wayland");
+    auto hotKey = start();
+    standIn->decides = true;
+    standIn->boundAs = QStringLiteral("Meta+Space");
+    HotKeyDialog dialog(*hotKey);
+    EXPECT_TRUE(dialog.message()->text().contains(QLatin1String("has bound the key Meta+Space")))
+        << qPrintable(dialog.message()->text());
 }
