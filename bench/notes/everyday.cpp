@@ -1,7 +1,8 @@
 // jot-everyday-bench [MEGABYTES]: a note of that much formatted text (10 unless given) in
 // a shown note window, then in milliseconds: finding a word that is not there (the whole
 // note searched), listing the hits of a common word, replacing all of a rarer one, the
-// screen drawn after it and the longest turn of the event loop in the second after; and
+// screen drawn after it and the longest turn of the event loop in the second after, the
+// same back again with the screen in the middle of the note (which stays there); and
 // typing into the note: each key's time until the editor has taken it and painted, while
 // the status figure and the keeping of changed notes run; the keeping: its first slice on
 // the GUI thread, the keys typed while it runs (each begins it again, as typing does), and
@@ -11,10 +12,13 @@
 #include "notes/ui/autokeep.h"
 #include "notes/ui/editform.h"
 #include "notes/ui/frameform.h"
+#include "notes/ui/screenplace.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -71,7 +75,14 @@ int main(int argc, char **argv)
     const qsizetype listed = findAll(doc, QStringLiteral("bold"), {}).size();
     const qint64 findAllMs = t.elapsed();
     t.restart();
-    const int replaced = replaceAll(doc, QStringLiteral("rare"), QStringLiteral("seldom"), {true, true});
+    // As the Find window does it: the screen keeps its place.
+    const auto replaceAs = [&](const QString &text, const QString &replacement) {
+        const ScreenPlace place(note->Editor);
+        const int count = replaceAll(doc, text, replacement, {true, true});
+        place.restore();
+        return count;
+    };
+    const int replaced = replaceAs(QStringLiteral("rare"), QStringLiteral("seldom"));
     const qint64 replaceAllMs = t.elapsed();
     t.restart();
     note->Editor->viewport()->repaint();  // the screen shown again after it
@@ -86,6 +97,23 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         replaceLongestTurn = std::max(replaceLongestTurn, double(k.nsecsElapsed()) / 1e6);
     }
+
+    // The same back again with the screen and the caret in the middle of the note: the
+    // screen stays there, laid out down to it.
+    doc.documentLayout()->documentSize();  // laid out whole, as a note read for a while is
+    QCoreApplication::processEvents();
+    QScrollBar *bar = note->Editor->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    note->Editor->setTextCursor(note->Editor->cursorForPosition(QPoint(5, 5)));
+    note->Editor->viewport()->repaint();
+    const int middleTop = note->Editor->cursorForPosition(QPoint(5, 5)).position();
+    t.restart();
+    replaceAs(QStringLiteral("seldom"), QStringLiteral("rare"));
+    note->Editor->viewport()->repaint();
+    QCoreApplication::processEvents();
+    const qint64 middleShownMs = t.elapsed();
+    // "seldom" is two letters longer than "rare": the place moved up by those replaced above.
+    const int middleMoved = middleTop - note->Editor->cursorForPosition(QPoint(5, 5)).position();
 
     // Typing at the end of the note, a key at a time, as the event loop takes keys.
     note->Editor->moveCursor(QTextCursor::End);
@@ -141,12 +169,13 @@ int main(int argc, char **argv)
     if (during.empty())
         during.push_back(0);
     std::printf("chars %d\nfind_missing_ms %lld (%s)\nfind_all_ms %lld (%lld hits)\n"
-                "replace_all_ms %lld (%d replaced)\nreplace_then_shown_ms %lld\nreplace_longest_turn_ms %.2f\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
+                "replace_all_ms %lld (%d replaced)\nreplace_then_shown_ms %lld\nreplace_longest_turn_ms %.2f\n"
+                "replace_in_middle_shown_ms %lld (the screen's first position moved by %d)\nkey_median_ms %.2f\nkey_max_ms %.2f\n"
                 "keep_first_slice_ms %lld\nkeep_longest_turn_ms %.2f\nkeep_whole_ms %lld\n"
                 "keys_during_keep %zu median_ms %.2f max_ms %.2f\nkeep_after_one_key_first_slice_ms %lld\n",
                 doc.characterCount(), findMissingMs, missing ? "not found" : "found?",
                 findAllMs, static_cast<long long>(listed), replaceAllMs, replaced, replaceShownMs,
-                replaceLongestTurn,
+                replaceLongestTurn, middleShownMs, middleMoved,
                 median(keys), *std::max_element(keys.begin(), keys.end()), keepFirstMs, longestTurn, keepWholeMs,
                 during.size(), median(during), *std::max_element(during.begin(), during.end()),
                 keepAgainMs);

@@ -96,11 +96,11 @@ Keys typeKeys(QTextEdit *editor, int count)
     return keys;
 }
 
-int waves(const QTextDocument &doc)
+int waves(const QTextEdit &editor)
 {
     int n = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        n += int(b.layout()->formats().size());
+    for (const QTextEdit::ExtraSelection &m : editor.extraSelections())
+        n += m.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
     return n;
 }
 }  // namespace
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
         new SpellHighlighter(editor, spelling->checker());
     settle(editor);
     const qint64 firstMs = t.elapsed();
-    const int firstWaves = waves(*editor->document());
+    const int firstWaves = waves(*editor);
 
     editor->moveCursor(QTextCursor::End);
     settle(editor);

@@ -3,6 +3,7 @@
 #include "notes/core/textsearch.h"
 #include "notes/ui/background.h"
 #include "notes/ui/editform.h"
+#include "notes/ui/screenplace.h"
 #include "platform/ui/guard.h"
 
 #include <QCheckBox>
@@ -236,8 +237,10 @@ void TFindDialog::ReplaceAllClick()
     TEditForm *note = activeNote();
     if (!note)
         return;
+    const ScreenPlace place(note->Editor);
     const int count =
         replaceAll(*note->Editor->document(), FindEdit->text(), ReplaceEdit->text(), options());
+    place.restore();
     Result->setText(tr("Replaced: %1").arg(count));
 }
 

@@ -1,5 +1,7 @@
 #include "notes/ui/highlightview.h"
 
+#include "notes/ui/viewmarks.h"
+
 #include <QEvent>
 #include <QTextBlock>
 #include <QTimer>
@@ -99,5 +101,5 @@ void HighlightView::refresh()
         if (b == last)
             break;
     }
-    editor_->setExtraSelections(marks_);
+    setViewMarks(editor_, MarkKind::Highlight, marks_);
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -58,8 +60,52 @@ void NoteZoom::zoomOut()
             return setPercent(*it);
 }
 
+void NoteZoom::follow()
+{
+    if (doc_ == editor_->document())
+        return;
+    disconnect(edits_);
+    doc_ = editor_->document();
+    edits_ = connect(doc_, &QTextDocument::contentsChange, this, &NoteZoom::edited);
+}
+
+void NoteZoom::edited(int from, int removed, int added)
+{
+    Q_UNUSED(removed);
+    // Told before the document is laid out again: the edited paragraphs' runs are sized
+    // for the same layout.
+    if (percent_ != 100)
+        scalePixelRuns(from, from + added);
+}
+
+void NoteZoom::scalePixelRuns(int from, int to)
+{
+    for (QTextBlock b = doc_->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        QTextLayout *layout = b.layout();
+        if (!layout->preeditAreaText().isEmpty())
+            continue;  // being composed: sized again at the next edit
+        QList<QTextLayout::FormatRange> runs;
+        if (percent_ != 100) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                const int pixels = f.charFormat().intProperty(QTextFormat::FontPixelSize);
+                if (pixels <= 0)
+                    continue;
+                QTextCharFormat zoomed;
+                zoomed.setProperty(QTextFormat::FontPixelSize,
+                                   std::max(1, qRound(pixels * percent_ / 100.0)));
+                runs.append({f.position() - b.position(), f.length(), zoomed});
+            }
+        }
+        if (!runs.isEmpty() || !layout->formats().isEmpty())
+            layout->setFormats(runs);
+    }
+}
+
 void NoteZoom::apply()
 {
+    follow();
+    scalePixelRuns(0, doc_->characterCount());
     QAbstractTextDocumentLayout *layout = editor_->document()->documentLayout();
     if (percent_ == 100) {
         if (layout->paintDevice())

@@ -2,49 +2,22 @@
 
 #include "notes/core/spellchecker.h"
 #include "notes/core/spellwords.h"
+#include "notes/ui/viewmarks.h"
 
 #include <QEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace {
-// Characters checked before and after the screen: several pages, so that one look (and
-// the one layout of the waves it costs) serves paging through all of them.
+// Characters checked before and after the screen: several pages, so that one look serves
+// paging through all of them.
 constexpr int kMargin = 16000;
-
-// What of a block was checked, against which answers: offsets into the block.
-struct SpellMark : QTextBlockUserData {
-    int generation = -1;
-    qsizetype from = 0;
-    qsizetype to = 0;
-};
-
-SpellMark *markOf(QTextBlock &block)
-{
-    auto *mark = static_cast<SpellMark *>(block.userData());
-    if (!mark) {
-        mark = new SpellMark;
-        block.setUserData(mark);
-    }
-    return mark;
-}
-
-bool sameWaves(const QList<QTextLayout::FormatRange> &a, const QList<QTextLayout::FormatRange> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].start != b[i].start || a[i].length != b[i].length || a[i].format != b[i].format)
-            return false;
-    return true;
-}
 }  // namespace
 
 SpellHighlighter::SpellHighlighter(QTextEdit *editor, SpellChecker &checker)
-    : QSyntaxHighlighter(editor), editor_(editor), checker_(checker)
+    : QObject(editor), editor_(editor), checker_(checker)
 {
     wave_.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     wave_.setUnderlineColor(Qt::red);
@@ -60,24 +33,24 @@ SpellHighlighter::SpellHighlighter(QTextEdit *editor, SpellChecker &checker)
     follow();
 }
 
-SpellHighlighter::~SpellHighlighter()
+void SpellHighlighter::takeWavesOff()
 {
-    // Taking the waves off below tells the editor its text changed: not this one's news.
-    disconnect(editor_, nullptr, this, nullptr);
+    waves_.clear();
+    setViewMarks(editor_, MarkKind::Spelling, waves_);
 }
 
 void SpellHighlighter::follow()
 {
-    if (document() != editor_->document()) {
+    if (doc_ != editor_->document()) {
         disconnect(edits_);
+        doc_ = editor_->document();
+        edits_ = connect(doc_, &QTextDocument::contentsChange, this, &SpellHighlighter::edited);
+        waves_.clear();
         first_ = 0;
-        last_ = -1;  // the new text's first pass checks nothing: the look at the screen does
+        last_ = -1;  // the new text is checked by the look at the screen
         looked_ = -1;
-        setDocument(editor_->document());
+        changedFrom_ = changedTo_ = -1;
     }
-    if (!edits_)
-        edits_ = connect(document(), &QTextDocument::contentsChange, &pending_,
-                         qOverload<>(&QTimer::start));
     pending_.start();
 }
 
@@ -85,82 +58,101 @@ bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
         pending_.start();
-    return QSyntaxHighlighter::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-QList<QTextLayout::FormatRange> SpellHighlighter::check(const QTextBlock &block,
-                                                        const QString &text)
+void SpellHighlighter::edited(int from, int removed, int added)
 {
-    QList<QTextLayout::FormatRange> waves;
-    const int at = block.position();
-    const qsizetype from = std::max(0, first_ - at);
-    const qsizetype to = std::min(text.size(), qsizetype(last_) - at);
-    QTextBlock b = block;
-    if (from >= to) {
-        // Off screen: nothing checked, nothing underlined. A block never checked needs
-        // no mark to say so, which spares one for each block of a large note.
-        if (auto *mark = static_cast<SpellMark *>(b.userData()))
-            mark->generation = -1;
-        return waves;
+    // The checked stretch moves with the text after the edit; the edited stretch is
+    // looked at again after the burst of edits.
+    if (last_ >= from)
+        last_ = std::max(from, last_ + added - removed);
+    if (changedFrom_ < 0) {
+        changedFrom_ = from;
+        changedTo_ = from + added;
+    } else {
+        if (changedTo_ > from)
+            changedTo_ = std::max(from, changedTo_ + added - removed);
+        changedFrom_ = std::min(changedFrom_, from);
+        changedTo_ = std::max(changedTo_, from + added);
     }
-    SpellMark *mark = markOf(b);
-    mark->generation = checker_.generation();
-    mark->from = from;
-    mark->to = to;
-    for (const SpellWord &w : spellWords(text, mark->from, mark->to))
-        if (!checker_.isCorrect(QStringView(text).sliced(w.start, w.length)))
-            waves.append({int(w.start), int(w.length), wave_});
-    return waves;
+    pending_.start();
 }
 
-void SpellHighlighter::highlightBlock(const QString &text)
+QList<QTextEdit::ExtraSelection> SpellHighlighter::check(int from, int to) const
 {
-    // Called for the blocks an edit touched, as part of the edit.
-    for (const QTextLayout::FormatRange &w : check(currentBlock(), text))
-        setFormat(w.start, w.length, w.format);
+    QList<QTextEdit::ExtraSelection> waves;
+    for (QTextBlock b = doc_->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        // A long paragraph is checked only within the stretch.
+        const QString text = b.text();
+        const qsizetype start = std::max(0, from - b.position());
+        const qsizetype end = std::min(text.size(), qsizetype(to) - b.position());
+        for (const SpellWord &w : spellWords(text, start, std::max(start, end))) {
+            if (checker_.isCorrect(QStringView(text).sliced(w.start, w.length)))
+                continue;
+            QTextEdit::ExtraSelection wave;
+            wave.cursor = QTextCursor(b);
+            wave.cursor.setPosition(b.position() + int(w.start));
+            wave.cursor.setPosition(b.position() + int(w.start + w.length), QTextCursor::KeepAnchor);
+            wave.format = wave_;
+            waves.append(wave);
+        }
+    }
+    return waves;
 }
 
 void SpellHighlighter::checkVisible()
 {
     pending_.stop();
-    QTextDocument *doc = document();
-    if (!doc)
-        return;
+    if (doc_ != editor_->document())
+        follow();
     const QRect screen = editor_->viewport()->rect();
     const int top = editor_->cursorForPosition(screen.topLeft()).position();
     const int bottom = editor_->cursorForPosition(screen.bottomRight()).position();
-    // Edits within the range are checked as they are made; only a screen that leaves
-    // the range, or new answers, call for another look.
-    if (top >= first_ && bottom <= last_ && looked_ == checker_.generation())
-        return;
-    looked_ = checker_.generation();
-    first_ = std::max(0, top - kMargin);
-    last_ = bottom + kMargin;
-    // The waves of all the blocks are set first and laid out in one go: the document
-    // lays out everything after a changed place again, so a block at a time would cost
-    // that once for each block.
-    int changedFrom = -1;
-    int changedTo = -1;
-    for (QTextBlock b = doc->findBlock(first_); b.isValid() && b.position() <= last_;
-         b = b.next()) {
-        const auto *mark = static_cast<const SpellMark *>(b.userData());
-        const qsizetype from = std::max(0, first_ - b.position());
-        const qsizetype to = std::min(qsizetype(b.length() - 1), qsizetype(last_ - b.position()));
-        if (mark && mark->generation == checker_.generation() && mark->from <= from
-            && to <= mark->to)
-            continue;
-        QTextLayout *layout = b.layout();
-        if (!layout->preeditAreaText().isEmpty())
-            continue;  // being composed: the highlighter's own pass keeps it
-        const QList<QTextLayout::FormatRange> waves = check(b, b.text());
-        if (sameWaves(waves, layout->formats()))
-            continue;
-        layout->setFormats(waves);
-        changedFrom = changedFrom < 0 ? b.position() : changedFrom;
-        changedTo = b.position() + b.length();
+    if (top < first_ || bottom > last_ || looked_ != checker_.generation()) {
+        // A screen out of the stretch: the stretch round it, where not checked yet with
+        // the same answers; new answers: all of it, afresh.
+        const int first = std::max(0, top - kMargin), last = bottom + kMargin;
+        const bool keep = looked_ == checker_.generation() && changedFrom_ < 0 && first <= last_
+            && last >= first_;
+        QList<QTextEdit::ExtraSelection> waves;
+        if (keep) {
+            QSet<int> kept;
+            for (const QTextEdit::ExtraSelection &w : std::as_const(waves_))
+                if (w.cursor.selectionStart() >= first && w.cursor.selectionEnd() <= last) {
+                    waves.append(w);
+                    kept.insert(w.cursor.selectionStart());
+                }
+            QList<QTextEdit::ExtraSelection> added;
+            if (first < first_)
+                added += check(first, first_);
+            if (last > last_)
+                added += check(last_, last);
+            for (const QTextEdit::ExtraSelection &w : std::as_const(added))
+                if (!kept.contains(w.cursor.selectionStart()))
+                    waves.append(w);
+        } else {
+            waves = check(first, last);
+        }
+        waves_ = waves;
+        looked_ = checker_.generation();
+        first_ = first;
+        last_ = last;
+    } else if (changedFrom_ >= 0 && changedFrom_ <= last_ && changedTo_ >= first_) {
+        // Edits within the stretch: the paragraphs they touched, again.
+        const QTextBlock a = doc_->findBlock(std::max(changedFrom_, first_));
+        QTextBlock b = doc_->findBlock(std::min(changedTo_, last_));
+        if (!b.isValid())
+            b = doc_->lastBlock();
+        const int from = a.position(), to = b.position() + b.length();
+        waves_.removeIf([&](const QTextEdit::ExtraSelection &w) {
+            return !w.cursor.hasSelection()
+                || (w.cursor.selectionEnd() > from && w.cursor.selectionStart() < to);
+        });
+        waves_ += check(std::max(from, first_), std::min(to - 1, last_));
     }
-    if (changedFrom >= 0)
-        doc->markContentsDirty(changedFrom, changedTo - changedFrom);
+    changedFrom_ = changedTo_ = -1;
+    setViewMarks(editor_, MarkKind::Spelling, waves_);
 }
 
 QTextCursor SpellHighlighter::misspeltWordAt(const QTextCursor &at, SpellChecker &checker)

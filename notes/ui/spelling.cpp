@@ -112,9 +112,11 @@ void Spelling::follow(TEditForm &note)
 {
     auto *highlighter = note.Editor->findChild<SpellHighlighter *>(QString(),
                                                                    Qt::FindDirectChildrenOnly);
-    if (!isOn())
-        delete highlighter;  // takes its waves with it
-    else if (!highlighter)
+    if (!isOn()) {
+        if (highlighter)
+            highlighter->takeWavesOff();
+        delete highlighter;
+    } else if (!highlighter)
         new SpellHighlighter(note.Editor, checker_);
     else
         highlighter->checkVisible();

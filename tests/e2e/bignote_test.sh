@@ -4,11 +4,7 @@
 # Let run, the note holds the document down to its last line.
 source "$(dirname "$0")/lib.sh"
 
-if ! command -v xclip >/dev/null; then
-    [ -n "${CI:-}" ] && fail "xclip is not installed"
-    echo "SKIP: xclip is not installed" >&2
-    exit 77
-fi
+need_tools xclip
 
 # big_rtf FILE MEGABYTES PARAGRAPH: the paragraph over and over to a little over that
 # size, then a last line.

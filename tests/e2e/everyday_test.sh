@@ -5,11 +5,7 @@
 # opens again from the recent files.
 source "$(dirname "$0")/lib.sh"
 
-if ! command -v xclip >/dev/null; then
-    [ -n "${CI:-}" ] && fail "xclip is not installed"
-    echo "SKIP: xclip is not installed" >&2
-    exit 77
-fi
+need_tools xclip
 
 start_x 1024 768
 start_wm

@@ -5,13 +5,7 @@
 # plain text as written. The note itself stays as it was (nothing to save at Exit).
 source "$(dirname "$0")/lib.sh"
 
-for tool in pdftotext unzip python3; do
-    if ! command -v "$tool" >/dev/null; then
-        [ -n "${CI:-}" ] && fail "$tool is not installed"
-        echo "SKIP: $tool is not installed" >&2
-        exit 77
-    fi
-done
+need_tools pdftotext unzip python3
 
 start_x 1024 768
 start_wm

@@ -42,6 +42,18 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
+# need_tools TOOL...: the test is skipped where a tool it uses is not installed (on CI it
+# fails: there every tool is installed).
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null && continue
+        [ -n "${CI:-}" ] && fail "$tool is not installed"
+        echo "SKIP: $tool is not installed" >&2
+        exit 77
+    done
+}
+
 # retry SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
 # fails once SECONDS have passed without success.
 retry() {

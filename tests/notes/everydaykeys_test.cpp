@@ -4,6 +4,7 @@
 #include "notes/ui/frameform.h"
 #include "notes/ui/notestatus.h"
 #include "notes/ui/notezoom.h"
+#include "notes/core/notefile.h"
 #include "notes/core/rtfwriter.h"
 #include "platform/ui/guard.h"
 #include "tests/support/scratchfolder.h"
@@ -14,7 +15,9 @@
 #include <QWheelEvent>
 #include <QMenu>
 #include "tests/support/qtest.h"
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +157,41 @@ TEST_F(EverydayKeysTest, ZoomChangesTheViewNeverTheNote)
     EXPECT_FALSE(doc->isModified());
     EXPECT_EQ(doc->defaultFont(), base);
     EXPECT_EQ(writeRtf(*doc), rtf);
+}
+
+TEST_F(EverydayKeysTest, ZoomGrowsRunsSizedInPixelsAsThoseInPoints)
+{
+    note->Editor->setHtml(
+        u"<p style='font-size:20px'>pixels</p><p style='font-size:15pt'>points</p>"_qs);
+    QTextDocument *doc = note->Editor->document();
+    doc->setModified(false);
+    saveNote(dir.file(u"before.rtf"_qs), *doc);
+    const QTextBlock pixels = doc->begin(), points = pixels.next();
+    // A paragraph's first line as laid out: its width and height.
+    const auto line = [doc](const QTextBlock &b) {
+        doc->documentLayout()->documentSize();
+        const QTextLine l = b.layout()->lineAt(0);
+        return QSizeF(l.naturalTextWidth(), l.height());
+    };
+    const QSizeF pixels100 = line(pixels), points100 = line(points);
+    auto *zoom = note->findChild<NoteZoom *>();
+    zoom->setPercent(200);
+    for (const auto &[at200, at100] : {std::pair{line(pixels), pixels100}, {line(points), points100}}) {
+        EXPECT_NEAR(at200.width() / at100.width(), 2.0, 0.1);
+        EXPECT_NEAR(at200.height() / at100.height(), 2.0, 0.15);
+    }
+    // Text typed into the zoomed run is drawn at the zoomed size too.
+    QTextCursor end(pixels);
+    end.movePosition(QTextCursor::EndOfBlock);
+    note->Editor->setTextCursor(end);
+    QTest::keyClicks(note->Editor, u"!"_qs);
+    EXPECT_NEAR(line(pixels).height() / pixels100.height(), 2.0, 0.15);
+    QTest::keyClick(note->Editor, Qt::Key_Backspace);
+
+    saveNote(dir.file(u"zoomed.rtf"_qs), *doc);
+    zoom->setPercent(100);
+    EXPECT_DOUBLE_EQ(line(pixels).width(), pixels100.width());
+    EXPECT_EQ(dir.read(u"zoomed.rtf"_qs), dir.read(u"before.rtf"_qs));
 }
 
 TEST_F(EverydayKeysTest, ExportAsWritesTheChosenFormatAndKeepsTheNote)

@@ -8,6 +8,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/windowchecks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -112,6 +115,33 @@ TEST_F(FindDialogTest, ReplaceFindsFirstThenReplacesEachHitAndReplaceAllUndoesAs
     EXPECT_EQ(second->Editor->toPlainText(), u"No fruit here.\nApple pie."_qs);
     first->Editor->undo();
     EXPECT_EQ(first->Editor->toPlainText(), u"Apples and pears.\nMore apples, pineapples."_qs);
+}
+
+TEST_F(FindDialogTest, ReplaceAllOverALongNoteKeepsTheScreensPlace)
+{
+    // Hits above and below the screen, spread wide enough that the note is laid out again.
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << (i % 50 == 0 ? u"line %1 with a rare word"_qs : u"line %1 of the note"_qs).arg(i);
+    first->Editor->setPlainText(lines.join(u'\n'));
+    first->showMaximized();
+    frame.clientArea()->setActiveSubWindow(first);
+    first->Editor->document()->documentLayout()->documentSize();  // laid out whole
+    QCoreApplication::processEvents();
+    QScrollBar *bar = first->Editor->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const auto topLine = [&] { return first->Editor->cursorForPosition(QPoint(0, 0)).block().text(); };
+    const QString shown = topLine();
+    ASSERT_GT(shown.section(u' ', 1, 1).toInt(), 5000) << shown.toStdString();
+
+    item(first, "Replace1")->trigger();
+    finder->FindEdit->setText(u"rare"_qs);
+    finder->ReplaceEdit->setText(u"seldom seen"_qs);
+    finder->ReplaceAllButton->click();
+    first->Editor->viewport()->repaint();
+    QTest::qWait(50);
+    EXPECT_EQ(topLine(), shown);
+    EXPECT_EQ(first->Editor->toPlainText().count(u"seldom seen"_qs), 400);
 }
 
 TEST_F(FindDialogTest, FindInAllNotesListsHitsAndGoesToTheOneChosen)

@@ -8,6 +8,7 @@
 
 #include "tests/support/qtest.h"
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
@@ -47,11 +48,13 @@ protected:
     QStringList waved() const
     {
         QStringList out;
-        const QTextDocument *doc = note.Editor->document();
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            for (const QTextLayout::FormatRange &r : b.layout()->formats())
-                if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                    out << b.text().mid(r.start, r.length);
+        QList<QTextEdit::ExtraSelection> marks = note.Editor->extraSelections();
+        std::sort(marks.begin(), marks.end(), [](const auto &a, const auto &b) {
+            return a.cursor.selectionStart() < b.cursor.selectionStart();
+        });
+        for (const QTextEdit::ExtraSelection &m : marks)
+            if (m.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                out << m.cursor.selectedText();
         return out;
     }
     // Opens the context menu on the first letter of the word; its actions.
@@ -88,6 +91,30 @@ TEST_F(SpellingTest, WavesOnlyTheMisspeltWordsAndFollowsTyping)
     QTest::keyClicks(note.Editor, u" speling"_qs);
     settle();
     EXPECT_EQ(waved(), (QStringList{u"sentance"_qs, u"wrnog"_qs, u"speling"_qs}));
+}
+
+TEST_F(SpellingTest, TheWaveIsDrawnRedUnderTheWordOnly)
+{
+    show(u"fine wrnog fine"_qs);
+    // Red drawn in the strip under each word's letters, as the screen shows it.
+    const QImage screen = note.Editor->viewport()->grab().toImage();
+    const auto redUnder = [&](int from, int to) {
+        QTextCursor c(note.Editor->document());
+        c.setPosition(from);
+        const QRect start = note.Editor->cursorRect(c);
+        c.setPosition(to);
+        const QRect end = note.Editor->cursorRect(c);
+        for (int x = start.left() + 1; x < end.left(); ++x)
+            for (int y = start.center().y(); y <= start.bottom() + 2 && y < screen.height(); ++y) {
+                const QColor p = screen.pixelColor(x, y);
+                if (p.red() - p.green() > 60 && p.blue() < 80)  // red, blended into the page
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(redUnder(5, 10));
+    EXPECT_FALSE(redUnder(0, 4));
+    EXPECT_FALSE(redUnder(11, 15));
 }
 
 TEST_F(SpellingTest, ASuggestionReplacesTheWordAsOneUndoStep)
@@ -162,7 +189,7 @@ TEST_F(SpellingTest, TheMenuTurnsCheckingOffAndChoosesTheDictionaryForGood)
     EXPECT_EQ(next.checker().language(), u"de_DE"_qs);
 }
 
-TEST_F(SpellingTest, OnlyWhatIsOnScreenIsCheckedUntilItScrollsIntoView)
+TEST_F(SpellingTest, OnlyWhatIsOnScreenIsCheckedUntilItScrollsIntoViewLayingNothingOut)
 {
     QStringList lines;
     for (int i = 0; i < 3000; ++i)
@@ -172,10 +199,22 @@ TEST_F(SpellingTest, OnlyWhatIsOnScreenIsCheckedUntilItScrollsIntoView)
     EXPECT_GT(before, 0);
     EXPECT_LT(before, 1500);
     const QTextBlock last = note.Editor->document()->lastBlock();
-    EXPECT_TRUE(last.layout()->formats().isEmpty());
+    const auto lastWaved = [&] {
+        for (const QTextEdit::ExtraSelection &m : note.Editor->extraSelections())
+            if (m.cursor.block() == last)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(lastWaved());
+    // The waves of the newly checked text lay nothing out again: the document is not told
+    // of a change, which would have it lay out everything after the changed place.
+    int changes = 0;
+    QObject::connect(note.Editor->document(), &QTextDocument::contentsChange,
+                     [&changes] { ++changes; });
     note.Editor->verticalScrollBar()->setValue(note.Editor->verticalScrollBar()->maximum());
     settle();
-    EXPECT_FALSE(last.layout()->formats().isEmpty());
+    EXPECT_TRUE(lastWaved());
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(SpellingTest, AnOpenedFileIsCheckedAndSavesTheSameWithTheWavesOrWithout)
