@@ -13,6 +13,21 @@ if(QS_LLD AND QS_LLD_LINKER)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# In a Debug build (the sanitizer presets, where the tests are built and run) each room's
+# library is shared, and a program is not linked again when only a library it links
+# changed: a one-line change in a core links that core's library alone, not the 36
+# programs, tests and benchmarks that use it. Every other build links them statically,
+# which the launcher's start-up needs (fewer libraries to load and relocate).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(QS_LIBRARY_KIND SHARED)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # One folder for them all, which an installed Debug tree also looks in.
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  set(CMAKE_INSTALL_RPATH ${CMAKE_BINARY_DIR}/lib)
+else()
+  set(QS_LIBRARY_KIND STATIC)
+endif()
+
 # Test programs and benchmarks are compiled without optimisation in a Debug build (the
 # sanitizer presets build Debug at -O1): the code they exercise keeps the preset's
 # flags, and their own long functions of checks compile in about 60 % of the time.
@@ -43,10 +58,12 @@ function(qs_needs_moc out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# qs_library(NAME SOURCES... LINKS ...): a static library of one room.
+# qs_library(NAME SOURCES... LINKS ...): the library of one room (QS_LIBRARY_KIND).
 function(qs_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${QS_LIBRARY_KIND} ${ARG_SOURCES})
+  # Compiled alike either way, so that the compiler cache and the precompiled header serve.
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   qs_needs_moc(moc ${ARG_SOURCES})
@@ -55,6 +72,28 @@ function(qs_library name)
   if(count GREATER_EQUAL 3)
     target_precompile_headers(${name} REUSE_FROM qs_pch)
   endif()
+endfunction()
+
+# qs_module(NAME SOURCES... LINKS ... [PRIVATE ...]): a module the programs load on first
+# use (platform/core/modulefolders.h), lib<NAME>.so beside the programs, so that start-up
+# maps none of the libraries it links. Its code is compiled once, into <NAME>_objects,
+# which the tests that drive that code directly link. PRIVATE libraries are linked but
+# stay out of what those tests compile against (their definitions would keep the tests'
+# precompiled headers from being used).
+function(qs_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE" ${ARGN})
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE})
+  qs_needs_moc(moc ${ARG_SOURCES})
+  set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC ${moc})
+  add_library(${name} MODULE)
+  target_link_libraries(${name} PRIVATE ${name}_objects)
+  set_target_properties(${name} PROPERTIES PREFIX "lib"
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  # A module may reach the C library only through the libraries it links, so a linker
+  # that drops unused libraries would leave libc out of its needs; it names it itself.
+  target_link_options(${name} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
 endfunction()
 
 # qs_test(NAME [CORE | GUI] SOURCES... LINKS ...): one GoogleTest program; ctest lists

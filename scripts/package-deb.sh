@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package: an optimised build of the two programs and the sound
-# module (no tests) in build-deb/, with Debian's build flags and every hardening
-# (dpkg-buildflags), then cpack -G DEB. Prints the package's path.
+# Builds the Debian package: an optimised build of the two programs and their modules
+# (sound, desktop, calendar; no tests) in build-deb/, with Debian's build flags and every
+# hardening (dpkg-buildflags), then cpack -G DEB. Prints the package's path.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

@@ -340,6 +340,7 @@ GERMAN = {
     '&Calendar synchronisation...': '&Kalenderabgleich...',
     '&Export as...': '&Exportieren als...',
     'Export As': 'Exportieren als',
+    'the calendar module %1 is not installed': 'das Kalendermodul %1 ist nicht installiert',
 }
 
 missing = []

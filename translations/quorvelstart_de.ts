@@ -1060,6 +1060,13 @@
     </message>
 </context>
 <context>
+    <name>calendarmodule</name>
+    <message>
+        <source>the calendar module %1 is not installed</source>
+        <translation>das Kalendermodul %1 ist nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>icscommand</name>
     <message>
         <source>Password for %1: </source>

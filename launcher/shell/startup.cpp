@@ -11,6 +11,7 @@
 #include "launcher/editor/ui/gadgeteditor.h"
 #include "launcher/extras/ui/aboutbox.h"
 #include "launcher/extras/ui/screenblanker.h"
+#include "launcher/menus/core/menufile.h"
 #include "launcher/menus/ui/mainscreen.h"
 #include "launcher/planner/ui/plannerwindow.h"
 #include "launcher/planner/ui/planning.h"
@@ -86,9 +87,20 @@ void ringReminders(const QList<Reminder> &due)
 
 void createWindowSet()
 {
+    createControlBox();
+    createHiddenWindows();
+}
+
+void createControlBox()
+{
     installAccessibleRoles();
     WindowSet &w = windowSet();
     guarded([&] { w.Form1.set(new TForm1(folderchoice::positionFile())); });
+}
+
+void createHiddenWindows()
+{
+    WindowSet &w = windowSet();
     guarded([&] {
         auto *mainScreen = new TMainForm;
         w.MainForm.set(mainScreen);
@@ -123,7 +135,10 @@ void createWindowSet()
         });
     });
     guarded([&] { w.MainFormer.set(new TMainFormer); });
-    guarded([&] { w.Alarm1.set(new TAlarm1(w.Form1.form()->alarmTimer())); });
+    guarded([&] {
+        if (TForm1 *box = w.Form1.form())
+            w.Alarm1.set(new TAlarm1(box->alarmTimer()));
+    });
     guarded([&] { w.Form3.set(new TForm3); });
     guarded([&] { w.Form4.set(new TForm4); });
 }
@@ -179,7 +194,13 @@ int runWindows(QApplication &app)
 
     SessionEnd sessionEnd;
     followSessionEnd(sessionEnd);
-    createWindowSet();
+    createControlBox();
+    // The main screen (56 gadgets) and the other hidden windows are made once the box is
+    // on its way to the screen, before the first click or key can reach them. Without its
+    // start menu, the main screen asks whether to end before anything shows, as ever.
+    const bool startMenuFound = fileExists(TMainForm::startMenuFile());
+    if (!startMenuFound)
+        createHiddenWindows();
     int result = 0;
     if (!programEndRequested() && windowSet().Form1.widget()) {
         QObject::connect(&JustOne321, &TJustOne32::activationRequested,
@@ -189,6 +210,8 @@ int runWindows(QApplication &app)
         const std::unique_ptr<X11StartupNotice> startupNotice = X11StartupNotice::create();
         startupNoticeSeam().set(startupNotice.get());
         windowSet().Form1.widget()->show();
+        if (startMenuFound)
+            QTimer::singleShot(0, [] { createHiddenWindows(); });
         // The windows' icon is read and handed to the window system once the box is on
         // its way: the box needs none to show itself.
         QTimer::singleShot(0, [] {

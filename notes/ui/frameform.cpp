@@ -8,6 +8,7 @@
 #include "notes/ui/notestatus.h"
 #include "notes/ui/recentmenu.h"
 #include "notes/ui/spelling.h"
+#include "notes/ui/standardkeys.h"
 
 #include "notes/core/notefile.h"
 #include "notes/core/recentfiles.h"
@@ -57,20 +58,16 @@ void TFrameForm::FormCreate()
 
 void TFrameForm::createMenus()
 {
-    // The frame's own File menu offers the note menus' "&New", "&Open..." and "E&xit".
-    NoteMenus1 = new NoteMenus(this);
-    New1 = NoteMenus1->New1;
-    connect(New1, &QAction::triggered, this, guard(this, [this] { New1Click(); }));
-    Open1 = NoteMenus1->Open1;
-    connect(Open1, &QAction::triggered, this, guard(this, [this] { Open1Click(); }));
-    Exit1 = NoteMenus1->Exit1;
-    connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
     File1 = new QMenu(tr("&File"), this);
-    File1->addActions({New1, Open1});
+    New1 = File1->addAction(tr("&New"));
+    connect(New1, &QAction::triggered, this, guard(this, [this] { New1Click(); }));
+    Open1 = File1->addAction(tr("&Open..."));
+    connect(Open1, &QAction::triggered, this, guard(this, [this] { Open1Click(); }));
     File1->addSeparator();
-    File1->addAction(Exit1);
+    Exit1 = File1->addAction(tr("E&xit"));
+    connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
+    addStandardKeys(New1, Open1);
     addRecentMenu(File1, Open1, [this](const QString &path) { openNote(path); }, this);
-    createNoteItems();
 
     Window1 = new QMenu(tr("&Window"), this);
     Tile1 = Window1->addAction(tr("&Tile"));
@@ -87,6 +84,17 @@ void TFrameForm::createMenus()
 
     connect(ClientArea, &QMdiArea::subWindowActivated, this, [this] { mergeMenus(); });
     mergeMenus();
+}
+
+NoteMenus &TFrameForm::noteMenus()
+{
+    // Made with the first note, not at start; they offer the frame's own "&New",
+    // "&Open..." and "E&xit".
+    if (!NoteMenus1) {
+        NoteMenus1 = new NoteMenus(this, {New1, Open1, Exit1});
+        createNoteItems();
+    }
+    return *NoteMenus1;
 }
 
 void TFrameForm::createNoteItems()
@@ -136,8 +144,8 @@ void TFrameForm::mergeMenus()
     menuBar()->clear();
     TEditForm *active = activeNote();
     StatusBar1->follow(active ? active->Editor : nullptr);
-    NoteMenus1->follow(active);
     if (active) {
+        noteMenus().follow(active);
         for (QMenu *m : NoteMenus1->mainMenu())
             menuBar()->addMenu(m);
     } else {
@@ -174,7 +182,7 @@ void TFrameForm::fillWindowMenu()
 
 TEditForm *TFrameForm::New1Click()
 {
-    auto *note = new TEditForm(NoteMenus1);
+    auto *note = new TEditForm(&noteMenus());
     Spelling1->attach(*note);
     AutoKeep1->watch(note);
     new FileDrop(note->Editor->viewport(), [this](const QStringList &paths) { openFiles(paths); });

@@ -49,6 +49,7 @@ protected:
 private:
     void FormCreate();
     void createMenus();
+    NoteMenus &noteMenus();
     void createNoteItems();
     void mergeMenus();
     void fillWindowMenu();
@@ -60,7 +61,7 @@ private:
     void About1Click();
 
     QMdiArea *ClientArea;
-    NoteMenus *NoteMenus1;  // the notes' menus and context menu, one set for them all
+    NoteMenus *NoteMenus1 = nullptr;  // the notes' menus, one set for them all: noteMenus()
     TFindDialog *FindDialog1 = nullptr;  // Find and Replace, made when first asked for
     AutoKeep *AutoKeep1;  // the changed notes kept a moment after typing pauses
     NoteStatus *StatusBar1;  // the active note's words and characters

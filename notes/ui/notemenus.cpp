@@ -11,9 +11,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-NoteMenus::NoteMenus(QWidget *parent) : QObject(parent), parent_(parent)
+NoteMenus::NoteMenus(QWidget *parent, const QList<QAction *> &frameItems)
+    : QObject(parent), parent_(parent)
 {
-    createFileMenu();
+    createFileMenu(frameItems);
     createEditMenu();
     createUndoItems();
     createCharacterMenu();
@@ -38,18 +39,26 @@ QAction *NoteMenus::item(QMenu *menu, const QString &text, void (TEditForm::*han
     return a;
 }
 
-void NoteMenus::createFileMenu()
+void NoteMenus::createFileMenu(const QList<QAction *> &frameItems)
 {
     File1 = new QMenu(TEditForm::tr("&File"), parent_);
-    New1 = File1->addAction(TEditForm::tr("&New"));
-    Open1 = File1->addAction(TEditForm::tr("&Open..."));
+    if (frameItems.size() == 3) {
+        New1 = frameItems[0];
+        Open1 = frameItems[1];
+        Exit1 = frameItems[2];
+    } else {
+        New1 = new QAction(TEditForm::tr("&New"), File1);
+        Open1 = new QAction(TEditForm::tr("&Open..."), File1);
+        Exit1 = new QAction(TEditForm::tr("E&xit"), File1);
+    }
+    File1->addActions({New1, Open1});
     Close1 = item(File1, TEditForm::tr("&Close"), &TEditForm::Close1Click);
     Save1 = item(File1, TEditForm::tr("&Save"), &TEditForm::Save1Click);
     Saveas1 = item(File1, TEditForm::tr("Save &as..."), &TEditForm::Saveas1Click);
     Print1 = item(File1, TEditForm::tr("&Print"), &TEditForm::Print1Click);
     Printersetup1 = item(File1, TEditForm::tr("Printer setup..."), &TEditForm::Printersetup1Click);
     File1->addSeparator();
-    Exit1 = File1->addAction(TEditForm::tr("E&xit"));
+    File1->addAction(Exit1);
 }
 
 void NoteMenus::createEditMenu()

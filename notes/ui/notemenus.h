@@ -33,9 +33,10 @@ struct NoteMenuItems {
 class NoteMenus : public QObject, public NoteMenuItems {
     Q_OBJECT
 public:
-    // The menus are parent's widgets. "&New", "&Open..." and "E&xit" are the frame's to
-    // carry out: it connects them.
-    explicit NoteMenus(QWidget *parent);
+    // The menus are parent's widgets. frameItems: the frame's "&New", "&Open..." and
+    // "E&xit", which the File menu offers too; without them it has items of its own that
+    // do nothing.
+    explicit NoteMenus(QWidget *parent, const QList<QAction *> &frameItems = {});
 
     // "&File", "&Edit", "&Character", in bar order.
     QList<QMenu *> mainMenu() const { return {File1, Edit1, Character1}; }
@@ -54,7 +55,7 @@ public:
     void act(QAction *item, std::function<void(TEditForm &)> handler);
 
 private:
-    void createFileMenu();
+    void createFileMenu(const QList<QAction *> &frameItems);
     void createEditMenu();
     void createUndoItems();
     void createCharacterMenu();

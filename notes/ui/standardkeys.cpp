@@ -13,10 +13,15 @@ QKeySequence closeKey()
 }
 }
 
+void addStandardKeys(QAction *newItem, QAction *openItem)
+{
+    newItem->setShortcut(QKeySequence::New);
+    openItem->setShortcut(QKeySequence::Open);
+}
+
 void addStandardKeys(NoteMenus &menus)
 {
-    menus.New1->setShortcut(QKeySequence::New);
-    menus.Open1->setShortcut(QKeySequence::Open);
+    addStandardKeys(menus.New1, menus.Open1);
     menus.Save1->setShortcut(QKeySequence::Save);
     menus.Print1->setShortcut(QKeySequence::Print);
     menus.Close1->setShortcut(closeKey());

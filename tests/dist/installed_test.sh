@@ -48,11 +48,14 @@ for page in QuorvelStart Jotterly; do
         fail "man page $page(1)"
 done
 [ -x "$prefix/bin/QuorvelStart" ] && [ -x "$prefix/bin/Jotterly" ] || fail "programs not installed"
-[ -n "$(find "$prefix" -name libqs_sound.so -path '*/quorvelstart/*')" ] || fail "no sound module"
+for module in sound desktop calendar; do
+    [ -n "$(find "$prefix" -name "libqs_$module.so" -path '*/quorvelstart/*')" ] ||
+        fail "no $module module"
+done
 [ -f "$share/quorvelstart/sample/ConFigs/Main.ini" ] || fail "no sample"
 gzip -dc "$share/doc/quorvelstart/changelog.gz" | head -n 1 | grep -q '^quorvelstart (' ||
     fail "no changelog"
-echo "ok: man pages, changelog, programs, sound module and sample in place"
+echo "ok: man pages, changelog, programs, modules and sample in place"
 
 # Help and version come without a display.
 for prog in QuorvelStart Jotterly; do

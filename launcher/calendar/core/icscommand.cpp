@@ -1,6 +1,6 @@
 #include "launcher/calendar/core/icscommand.h"
 
-#include "launcher/calendar/core/icsfiles.h"
+#include "launcher/calendar/core/calendarmodule.h"
 #include "launcher/planner/core/usercheck.h"
 #include "launcher/planner/core/userfile.h"
 #include "launcher/planner/core/username.h"
@@ -103,14 +103,14 @@ int run(const QStringList &arguments, const QString &folder, const Io &io)
             return 1;
         }
         if (exporting) {
-            const icsfiles::ExportReport r = icsfiles::exportUser(folder, user, file,
-                                                                  clocksource::now());
+            const icsfiles::ExportReport r =
+                requiredCalendarModule().exportUser(folder, user, file, clocksource::now());
             io.out(QCoreApplication::translate("icscommand", "Entries written to %1: %2.")
                        .arg(file)
                        .arg(r.written));
         } else {
-            const icsfiles::ImportReport r = icsfiles::importUser(folder, user, file,
-                                                                  clocksource::now().date());
+            const icsfiles::ImportReport r = requiredCalendarModule().importUser(
+                folder, user, file, clocksource::now().date());
             io.out(r.summary());
         }
         return 0;

@@ -73,32 +73,4 @@ ImportReport importUser(const QString &folder, const QString &user, const QStrin
     }
     return {read.events, n.added, n.updated, n.unchanged, n.joined, read.skipped};
 }
-
-QString ImportReport::summary() const
-{
-    QString text =
-        QCoreApplication::translate("icsfiles",
-                                    "Calendar items read: %1. Entries added: %2, updated: %3, "
-                                    "already there: %4.")
-            .arg(events)
-            .arg(added)
-            .arg(updated)
-            .arg(unchanged);
-    if (joined)
-        text += QLatin1Char(' ')
-            + QCoreApplication::translate("icsfiles", "Put beside other text in their cell: %1.")
-                  .arg(joined);
-    if (!skipped.isEmpty()) {
-        text += QLatin1Char('\n')
-            + QCoreApplication::translate("icsfiles", "Not placed: %1").arg(skipped.size());
-        constexpr int kListed = 20;
-        for (int i = 0; i < skipped.size() && i < kListed; ++i)
-            text += QLatin1Char('\n') + skipped[i];
-        if (skipped.size() > kListed)
-            text += QLatin1Char('\n')
-                + QCoreApplication::translate("icsfiles", "and %1 more")
-                      .arg(skipped.size() - kListed);
-    }
-    return text;
-}
 }  // namespace icsfiles

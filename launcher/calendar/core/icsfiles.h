@@ -1,7 +1,8 @@
 #pragma once
 // A user's whole planner to an .ics file and an .ics file into it. The day file stays
 // the planner's store: an export only reads it, an import rewrites it whole (as a save
-// does) and only when the calendar changed something.
+// does) and only when the calendar changed something. The two functions are the calendar
+// module's (calendarmodule.h); the program reaches them through it.
 #include <QDate>
 #include <QDateTime>
 #include <QString>

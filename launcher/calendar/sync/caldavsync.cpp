@@ -355,28 +355,6 @@ private:
 };
 }  // namespace
 
-QString SyncReport::summary() const
-{
-    if (!ok)
-        return QCoreApplication::translate(
-                   "caldavsync",
-                   "The planner could not be synchronised: %1. Its changes wait for the next time.")
-            .arg(problem);
-    QString text = QCoreApplication::translate("caldavsync",
-                                               "Synchronised: %1 received, %2 sent, %3 removed.")
-                       .arg(received)
-                       .arg(sent)
-                       .arg(removed);
-    if (conflicts)
-        text += QLatin1Char(' ')
-            + QCoreApplication::translate(
-                  "caldavsync",
-                  "%1 entries were changed on both sides: each cell keeps the server's text with "
-                  "yours beside it.")
-                  .arg(conflicts);
-    return text;
-}
-
 namespace caldavsync {
 
 bool sendsInTheClear(const QUrl &calendar)

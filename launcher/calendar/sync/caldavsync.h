@@ -10,22 +10,12 @@
 // When the server cannot be reached or refuses, what was not done waits for the next
 // time: the day file and the agreed state only ever record what both sides hold.
 #include "launcher/calendar/sync/davhttp.h"
+#include "launcher/calendar/sync/syncreport.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
 #include <QUrl>
-
-struct SyncReport {
-    bool ok = false;
-    QString problem;  // why it stopped, for the user
-    int received = 0;
-    int sent = 0;
-    int removed = 0;
-    int conflicts = 0;
-    QStringList notes;
-    QString summary() const;
-};
 
 namespace caldavsync {
 // Whether an address sends the password unencrypted to another machine: http to any

@@ -1,64 +1,46 @@
 #include "launcher/calendar/sync/passwordstore.h"
 
-#include <QEventLoop>
-#include <qt6keychain/keychain.h>
+#include "launcher/calendar/core/calendarmodule.h"
 
 namespace passwordstore {
-namespace {
-const QString kService = QStringLiteral("org.quorvel.QuorvelStart.caldav");
-
-bool run(QKeychain::Job &job, QString *problem)
-{
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
-    if (job.error() == QKeychain::NoError)
-        return true;
-    if (problem)
-        *problem = job.errorString();
-    return false;
-}
-}  // namespace
-
 QString key(const QString &user, const QString &account, const QString &host)
 {
     return user.toCaseFolded() + QLatin1Char('/') + account + QLatin1Char('@') + host;
 }
 
 namespace {
-class Keychain : public SecretStore {
+// The calendar module's store, loaded with the first password kept or asked for.
+class ModuleStore : public SecretStore {
 public:
     bool store(const QString &key, const QString &password, QString *problem) override
     {
-        QKeychain::WritePasswordJob job(kService);
-        job.setKey(key);
-        job.setTextData(password);
-        return run(job, problem);
+        SecretStore *real = load(problem);
+        return real && real->store(key, password, problem);
     }
     std::optional<QString> fetch(const QString &key, QString *problem) override
     {
-        QKeychain::ReadPasswordJob job(kService);
-        job.setKey(key);
-        if (!run(job, problem))
-            return std::nullopt;
-        return job.textData();
+        SecretStore *real = load(problem);
+        return real ? real->fetch(key, problem) : std::nullopt;
     }
     bool forget(const QString &key, QString *problem) override
     {
-        QKeychain::DeletePasswordJob job(kService);
-        job.setKey(key);
-        return run(job, problem);
+        SecretStore *real = load(problem);
+        return real && real->forget(key, problem);
+    }
+
+private:
+    static SecretStore *load(QString *problem)
+    {
+        CalendarModule *module = calendarModule(problem);
+        return module ? &module->secretStore() : nullptr;
     }
 };
 }  // namespace
 
 Seam<SecretStore *> &seam()
 {
-    static Keychain keychain;
-    static Seam<SecretStore *> slot(&keychain);
+    static ModuleStore module;
+    static Seam<SecretStore *> slot(&module);
     return slot;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The CalDAV password of each planner user, kept in the desktop's secret store (the
-// Secret Service, through QtKeychain), never in a file of ours. Without a secret store
-// nothing is kept: QtKeychain's unencrypted fallback stays off.
+// Secret Service, reached through the calendar module: secretservice.h), never in a
+// file of ours.
 #include "platform/core/seam.h"
 
 #include <QString>
@@ -24,5 +24,7 @@ public:
     virtual std::optional<QString> fetch(const QString &key, QString *problem) = 0;
     virtual bool forget(const QString &key, QString *problem) = 0;
 };
-Seam<SecretStore *> &seam();  // the Secret Service unless a test overrides it
+// The calendar module's Secret Service unless a test overrides it; without the module,
+// nothing is kept and the problem says why.
+Seam<SecretStore *> &seam();
 }  // namespace passwordstore

@@ -1,6 +1,5 @@
 #include "launcher/calendar/sync/syncrunner.h"
 
-#include "launcher/calendar/sync/passwordstore.h"
 #include "launcher/calendar/sync/syncaccount.h"
 #include "platform/core/clocksource.h"
 
@@ -8,7 +7,11 @@
 #include <QThread>
 #include <memory>
 
-SyncRunner::SyncRunner(const QString &folder, QObject *parent) : QObject(parent), folder_(folder) {}
+SyncRunner::SyncRunner(const QString &folder, passwordstore::SecretStore &secrets,
+                       QObject *parent)
+    : QObject(parent), folder_(folder), secrets_(secrets)
+{
+}
 
 SyncRunner::~SyncRunner()
 {
@@ -18,10 +21,10 @@ SyncRunner::~SyncRunner()
     }
 }
 
-SyncRunner::Prepared SyncRunner::prepare(const QString &folder, const QString &user)
+SyncRunner::Prepared SyncRunner::prepare(const QString &user) const
 {
     Prepared p;
-    p.account = syncaccount::read(folder, user);
+    p.account = syncaccount::read(folder_, user);
     SyncReport report;
     if (!p.account.on || !p.account.calendar.isValid()) {
         report.ok = true;
@@ -38,8 +41,7 @@ SyncRunner::Prepared SyncRunner::prepare(const QString &folder, const QString &u
         return p;
     }
     QString problem;
-    const std::optional<QString> password = passwordstore::fetch(p.account.passwordKey(user),
-                                                                 &problem);
+    const std::optional<QString> password = secrets_.fetch(p.account.passwordKey(user), &problem);
     if (!password) {
         report.problem = QCoreApplication::translate("SyncRunner",
                                                      "No password in the secret store: %1")
@@ -69,7 +71,7 @@ void SyncRunner::request(const QString &user)
     auto report = std::make_shared<SyncReport>();
     const QString folder = folder_;
     // Only the exchange leaves this thread.
-    worker_ = QThread::create([folder, user, report, p = prepare(folder, user)] {
+    worker_ = QThread::create([folder, user, report, p = prepare(user)] {
         *report = exchange(folder, user, p);
     });
     connect(worker_, &QThread::finished, this, [this, user, report] {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a user's synchronisation on a thread of its own, one at a time, so the windows
 // never wait for the network; a request made while one runs is run once afterwards.
+#include "launcher/calendar/core/calendarmodule.h"
 #include "launcher/calendar/sync/caldavsync.h"
 #include "launcher/calendar/sync/syncaccount.h"
 
@@ -10,14 +11,15 @@
 
 class QThread;
 
-class SyncRunner : public QObject {
+class SyncRunner : public QObject, public SyncRequests {
     Q_OBJECT
 public:
-    explicit SyncRunner(const QString &folder, QObject *parent = nullptr);
+    // The passwords come from secrets.
+    SyncRunner(const QString &folder, passwordstore::SecretStore &secrets,
+               QObject *parent = nullptr);
     ~SyncRunner() override;
 
-    // Synchronises the user when their account is on; does nothing otherwise.
-    void request(const QString &user);
+    void request(const QString &user) override;
 
 Q_SIGNALS:
     void finished(const QString &user, const SyncReport &report);
@@ -31,10 +33,11 @@ private:
         SyncAccount account;
         QString password;
     };
-    static Prepared prepare(const QString &folder, const QString &user);
+    Prepared prepare(const QString &user) const;
     static SyncReport exchange(const QString &folder, const QString &user, const Prepared &p);
 
     QString folder_;
+    passwordstore::SecretStore &secrets_;
     QThread *worker_ = nullptr;
     QString pending_;
 };

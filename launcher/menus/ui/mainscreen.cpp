@@ -146,7 +146,7 @@ void TMainForm::FormCreate()
     setGeometry(0, 0, screen.width(), screen.height());
     Panel6->setText(tr(" Quorvel Start - choose a gadget"));
 
-    const QString startMenu = programfolder::config(QStringLiteral("\\ConFigs\\Main.ini"));
+    const QString startMenu = startMenuFile();
     if (fileExists(startMenu)) {
         LoadMenuFile(startMenu);
         ShowMenu();
@@ -156,6 +156,11 @@ void TMainForm::FormCreate()
                       tr("Quorvel Start, Saying!"))
         == 1)
         requestProgramEnd();
+}
+
+QString TMainForm::startMenuFile()
+{
+    return programfolder::config(QStringLiteral("\\ConFigs\\Main.ini"));
 }
 
 // What a screen reader says of gadget n: its caption, and its column with the title.

@@ -29,6 +29,9 @@ public:
     static QPoint gadgetPlace(int n);
     // Where an arrow key moves the keyboard from gadget n.
     static int neighbour(int n, int key);
+    // The start menu the main screen loads when it is made; where it is missing, the
+    // making asks whether to end the program.
+    static QString startMenuFile();
 
 Q_SIGNALS:
     // A letter or digit typed on the main screen, for type to find.

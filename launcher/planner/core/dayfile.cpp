@@ -74,9 +74,22 @@ void write(const QString &path, const QList<QByteArray> &lines)
     write(path, QList<QByteArrayView>{bytes});
 }
 
+namespace {
+std::mutex *&lockInUse()
+{
+    static std::mutex own;
+    static std::mutex *inUse = &own;
+    return inUse;
+}
+}  // namespace
+
 std::mutex &changeLock()
 {
-    static std::mutex lock;
-    return lock;
+    return *lockInUse();
+}
+
+void shareChangeLock(std::mutex &programs)
+{
+    lockInUse() = &programs;
 }
 }  // namespace dayfile

@@ -25,4 +25,7 @@ void write(const QString &path, const QList<QByteArray> &lines);
 // planner's window and its synchronisation thread share the program, and neither may
 // write over what the other wrote in between.
 std::mutex &changeLock();
+// A module loaded into the program (the calendar's) has its own copy of this code: it
+// takes the program's lock in place of its own, before it reads or writes a day file.
+void shareChangeLock(std::mutex &programs);
 }  // namespace dayfile

@@ -1,6 +1,6 @@
 #include "launcher/planner/ui/syncdialog.h"
 
-#include "launcher/calendar/sync/caldavsync.h"
+#include "launcher/calendar/core/calendarmodule.h"
 #include "launcher/calendar/sync/passwordstore.h"
 #include "platform/core/apperror.h"
 #include "platform/core/dialogs.h"
@@ -99,7 +99,8 @@ bool edit(const QString &folder, const QString &user, QWidget *parent)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     SyncAccount account = dialog.account();
-    if (account.on && caldavsync::sendsInTheClear(account.calendar) && !account.clearAgreed) {
+    if (account.on && requiredCalendarModule().sendsInTheClear(account.calendar)
+        && !account.clearAgreed) {
         const BoxButton answer = dialogs().question(
             parent,
             SyncDialog::tr("%1 is not encrypted: your password and plans would cross the "

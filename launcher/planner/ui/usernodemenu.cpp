@@ -1,7 +1,7 @@
 #include "launcher/planner/ui/usernodemenu.h"
 
-#include "launcher/calendar/core/icsfiles.h"
-#include "launcher/calendar/sync/syncrunner.h"
+#include "launcher/calendar/core/calendarmodule.h"
+#include "launcher/calendar/sync/syncaccount.h"
 #include "launcher/planner/ui/planning.h"
 #include "launcher/planner/ui/reminderdialog.h"
 #include "launcher/planner/ui/syncdialog.h"
@@ -46,8 +46,8 @@ void exportCalendar(TPlanning *grid, QWidget *parent)
     const std::optional<QString> file = dialogs().saveFile(parent, req);
     if (!file)
         return;
-    const icsfiles::ExportReport r = icsfiles::exportUser(grid->Path(), grid->User(), *file,
-                                                          clocksource::now());
+    const icsfiles::ExportReport r = requiredCalendarModule().exportUser(
+        grid->Path(), grid->User(), *file, clocksource::now());
     appMessageBox(QCoreApplication::translate("usernodemenu", "Entries written to %1: %2.")
                       .arg(*file)
                       .arg(r.written),
@@ -71,9 +71,10 @@ void importCalendar(TPlanning *grid, QWidget *parent)
     const QString folder = grid->Path();
     const QString user = grid->User();
     const QDate today = clocksource::now().date();
+    CalendarModule &calendar = requiredCalendarModule();  // loaded on this thread
     std::unique_ptr<QThread> reader(QThread::create([&] {
         try {
-            r = icsfiles::importUser(folder, user, *file, today);
+            r = calendar.importUser(folder, user, *file, today);
         } catch (...) {
             failed = std::current_exception();
         }
@@ -106,7 +107,7 @@ public:
     static constexpr int kEveryMs = 5 * 60 * 1000;
 
     CalendarSync(QTreeView *tree, TPlanning *grid)
-        : QObject(tree), grid_(grid), window_(tree->window()), runner_(grid->Path(), this)
+        : QObject(tree), grid_(grid), window_(tree->window())
     {
         soon_.setSingleShot(true);
         soon_.setInterval(1000);
@@ -116,7 +117,6 @@ public:
         every_.start();
         connect(tree->model(), &QAbstractItemModel::modelReset, &soon_,
                 qOverload<>(&QTimer::start));
-        connect(&runner_, &SyncRunner::finished, this, &CalendarSync::done);
     }
     void now() { soon_.start(0); }
 
@@ -125,10 +125,25 @@ private:
     {
         // While one runs, the runner keeps this request and runs it once that one is over,
         // so a day saved meanwhile goes too.
-        if (grid_->User().isEmpty())
+        const QString user = grid_->User();
+        if (user.isEmpty())
             return;
+        // The calendar module is loaded for the first user who turned synchronisation on.
+        if (!runner_) {
+            if (!syncaccount::read(grid_->Path(), user).on)
+                return;
+            SyncReport missing;
+            CalendarModule *calendar = calendarModule(&missing.problem);
+            if (!calendar) {
+                done(user, missing);
+                return;
+            }
+            runner_ = calendar->syncRequests(
+                grid_->Path(), *passwordstore::seam().get(),
+                [this](const QString &u, const SyncReport &r) { done(u, r); });
+        }
         guarded([this] { grid_->SaveDay(); }, window_);
-        runner_.request(grid_->User());
+        runner_->request(user);
     }
     void done(const QString &user, const SyncReport &r)
     {
@@ -150,10 +165,10 @@ private:
 
     TPlanning *grid_;
     QWidget *window_;
-    SyncRunner runner_;
     QTimer soon_;
     QTimer every_;
     QString lastTold_;
+    std::unique_ptr<SyncRequests> runner_;  // gone first: its thread reports to this
 };
 }  // namespace
 

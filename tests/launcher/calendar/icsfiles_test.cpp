@@ -3,6 +3,7 @@
 #include "launcher/calendar/core/icsfiles.h"
 #include "platform/core/apperror.h"
 #include "tests/launcher/calendar/calendarfixture.h"
+#include "tests/launcher/linkedcalendar.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -108,6 +109,7 @@ protected:
         return icscommand::run(QStringList{"QuorvelStart"} + args, base(), io);
     }
     QString out, err;
+    LinkedCalendar linked;
 };
 
 TEST_F(IcsCommand, WrongPasswordOrUnknownUserChangesNothingAndFails)
@@ -137,5 +139,17 @@ TEST_F(IcsCommand, RightPasswordExportsAndImports)
     const QString ics = folder.write("in.ics", calendar(event("x", ":20241214T090000", "New")));
     EXPECT_EQ(run({"--import-ics", "Ann", ics}, "pw"), 0) << err.toStdString();
     EXPECT_EQ(folder.read("Ann.tpl"), "1502478336#1#02#New\r\n1502478336#1#03#Mine\r\n");
+}
+
+// No calendar module lies beside the test program, as none would in a broken install.
+TEST_F(IcsCommand, WithoutTheModuleTheCommandSaysSoAndChangesNothing)
+{
+    const SeamOverride<CalendarModule *> installed{calendarModuleSeam(), nullptr};
+    const QByteArray day = "1502478336#1#03#Mine\r\n";
+    folder.write("Ann.tpl", day);
+    const QString ics = folder.write("in.ics", calendar(event("x", ":20241214T090000", "New")));
+    EXPECT_EQ(run({"--import-ics", "Ann", ics}, "pw"), 1);
+    EXPECT_TRUE(err.contains("libqs_calendar.so is not installed")) << err.toStdString();
+    EXPECT_EQ(folder.read("Ann.tpl"), day);
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "launcher/calendar/sync/passwordstore.h"
+#include "tests/launcher/linkedcalendar.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -17,6 +18,7 @@ protected:
             GTEST_SKIP() << "no Secret Service: run through secretservice_test.sh";
         }
     }
+    LinkedCalendar calendar;  // the passwords go the program's way, through the module
 };
 
 TEST_F(PasswordStore, PasswordIsKeptInTheSecretStoreAndNowhereInTheClear)

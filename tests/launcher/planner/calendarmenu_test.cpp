@@ -10,6 +10,7 @@
 #include "launcher/planner/ui/syncdialog.h"
 #include "platform/ui/calendar.h"
 #include "plannerfixture.h"
+#include "tests/launcher/linkedcalendar.h"
 #include "tests/launcher/programstatescope.h"
 
 #include <QApplication>
@@ -139,6 +140,7 @@ protected:
 
     ProgramStateScope state;
     QWidget controlBox;
+    LinkedCalendar calendar;
     KeptSecrets secrets;
     SeamOverride<passwordstore::SecretStore *> secretSeam{passwordstore::seam(), &secrets};
     std::unique_ptr<TMainFormer> w;
