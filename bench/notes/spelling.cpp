@@ -1,7 +1,7 @@
 // jot-spell-bench [MEGABYTES]: a note of that much text (10 unless given) in a shown note
-// window with spelling checked as typed, then in milliseconds: the first check (the
-// highlighter's first pass over the whole text and the screen's words; the dictionary was
-// read beside the filling), each key typed at the end and in the middle of
+// window with spelling checked as typed, then in milliseconds: the first check (the words
+// on screen and several pages round it; the dictionary was read beside the filling), each
+// key typed at the end and in the middle of
 // the note until the editor has taken it, checked and painted it, each page scrolled
 // down into text not yet checked (each as wall time and as the main thread's processor
 // time), and the screen checked again after a word is ignored.
