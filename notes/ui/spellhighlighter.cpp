@@ -65,6 +65,8 @@ void SpellHighlighter::edited(int from, int removed, int added)
 {
     // The checked stretch moves with the text after the edit; the edited stretch is
     // looked at again after the burst of edits.
+    if (first_ > from)
+        first_ = std::max(from, first_ + added - removed);
     if (last_ >= from)
         last_ = std::max(from, last_ + added - removed);
     if (changedFrom_ < 0) {
