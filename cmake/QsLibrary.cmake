@@ -107,8 +107,17 @@ endfunction()
 function(qs_test name)
   cmake_parse_arguments(ARG "CORE;GUI;BY_SCRIPT" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # Compiled eight files at a time: the tests' precompiled header takes one to two
+  # seconds to load in each translation unit. File-local names must differ within a
+  # program (shared helpers go in a header).
   set_target_properties(${name} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF)
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC OFF
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # A fixture in a file's unnamed namespace is that file's own; once files are compiled
+  # together the compiler would take it for one shared through a header.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(ARG_CORE OR ARG_GUI)
     if(ARG_GUI)
       set(main qs_testmain_gui)

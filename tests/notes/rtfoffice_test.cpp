@@ -16,12 +16,12 @@
 
 namespace {
 
-struct Case {
+struct OfficeCase {
     const char *file;   // in tests/notes/lo
     const char *shows;  // what LibreOffice must find in the original, as OfficeView::parts()
 };
 
-const Case kCases[] = {
+const OfficeCase kOfficeCases[] = {
     {"shape-picture", "pictures 2,"},
     {"super-sub", "pictures 0,"},  // the text after the raised and lowered runs is the point
     {"headings", "marks []"},      // headings without numbers are not a list
@@ -36,12 +36,6 @@ QString fixtures()
     return qEnvironmentVariable("QS_SOURCE_DIR") + QStringLiteral("/tests/notes/lo");
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(RtfOffice, SavedFilesShowInLibreOfficeWhatTheOriginalsShowed)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -52,9 +46,9 @@ TEST(RtfOffice, SavedFilesShowInLibreOfficeWhatTheOriginalsShowed)
     }
     ScratchFolder dir;
     QStringList files;
-    for (const Case &c : kCases) {
+    for (const OfficeCase &c : kOfficeCases) {
         const QString name = QString::fromUtf8(c.file);
-        const QByteArray original = readAll(fixtures() + u'/' + name + QStringLiteral(".rtf"));
+        const QByteArray original = readWholeFile(fixtures() + u'/' + name + QStringLiteral(".rtf"));
         ASSERT_FALSE(original.isEmpty()) << c.file;
         QTextDocument doc;
         ASSERT_TRUE(readRtf(original, &doc)) << c.file;
@@ -63,11 +57,11 @@ TEST(RtfOffice, SavedFilesShowInLibreOfficeWhatTheOriginalsShowed)
     }
     const QString out = dir.file(QStringLiteral("out"));
     ASSERT_TRUE(convertWithOffice(soffice, files, out, dir.file(QStringLiteral("profile"))));
-    for (const Case &c : kCases) {
+    for (const OfficeCase &c : kOfficeCases) {
         SCOPED_TRACE(c.file);
         const QString name = QString::fromUtf8(c.file);
-        const QByteArray originalFodt = readAll(out + u'/' + name + QStringLiteral(".fodt"));
-        const QByteArray savedFodt = readAll(out + u'/' + name + QStringLiteral(".saved.fodt"));
+        const QByteArray originalFodt = readWholeFile(out + u'/' + name + QStringLiteral(".fodt"));
+        const QByteArray savedFodt = readWholeFile(out + u'/' + name + QStringLiteral(".saved.fodt"));
         ASSERT_FALSE(originalFodt.isEmpty());
         ASSERT_FALSE(savedFodt.isEmpty());
         const OfficeView original = readOfficeView(originalFodt);

@@ -5,6 +5,7 @@
 #include "notes/core/rtfreader.h"
 #include "notes/core/rtfwriter.h"
 #include "tests/notes/docmarkup.h"
+#include "tests/support/scratchfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,6 @@ namespace {
 QString corpusDir()
 {
     return qEnvironmentVariable("QS_SOURCE_DIR") + QStringLiteral("/../shared/peer/rtf");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Skips a bracketed list starting at text[i] == '[' or '{' or '(', strings included.
@@ -137,7 +132,7 @@ TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
     int compared = 0;
     for (const QString &name : files) {
         QTextDocument doc;
-        ASSERT_TRUE(readRtf(readAll(dir.filePath(name)), &doc)) << name.toStdString();
+        ASSERT_TRUE(readRtf(readWholeFile(dir.filePath(name)), &doc)) << name.toStdString();
         // What we read, we write back faithfully: text, formatting and alignment.
         QTextDocument again;
         ASSERT_TRUE(readRtf(writeRtf(doc), &again));
@@ -149,7 +144,7 @@ TEST(RtfPeerCorpus, EveryFileReadsWithItsRenderedText)
             EXPECT_FALSE(doc.isEmpty()) << name.toStdString();
             continue;
         }
-        const QString expected = withoutSpace(nativeText(QString::fromUtf8(readAll(nativePath))));
+        const QString expected = withoutSpace(nativeText(QString::fromUtf8(readWholeFile(nativePath))));
         // Letter case is compared loosely: capitals shown by formatting (\caps) are
         // stored as typed, and the rendering prints them as shown.
         EXPECT_EQ(withoutSpace(withoutListMarkers(shownText(doc))).toUpper().toStdString(),

@@ -23,18 +23,18 @@ QString readMarkup(const QByteArray &rtf)
     return docMarkup(doc);
 }
 
-struct Case {
+struct ReaderCase {
     const char *name;
     QByteArray rtf;
     QString expected;
 };
 
-void PrintTo(const Case &c, std::ostream *os)
+void PrintTo(const ReaderCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class RtfReaderTable : public ::testing::TestWithParam<Case> {};
+class RtfReaderTable : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(RtfReaderTable, ReadsTextAndFormatting)
 {
@@ -42,7 +42,7 @@ TEST_P(RtfReaderTable, ReadsTextAndFormatting)
         << GetParam().name;
 }
 
-const Case kCases[] = {
+const ReaderCase kReaderCases[] = {
     {"plain", R"({\rtf1\ansi Hello, world})", u"Hello, world"_qs},
     {"paragraphs_lines_tabs", R"({\rtf1 a\par b\line c\tab d})", u"a\nb|c\td"_qs},
     {"line_ends_ignored", "{\\rtf1 a\r\nb\nc}", u"abc"_qs},
@@ -102,7 +102,7 @@ const Case kCases[] = {
      u"{1638pt:xyz}"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderTable, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderTable, ::testing::ValuesIn(kReaderCases),
                          [](const auto &param) { return std::string(param.param.name); });
 
 int pictureCount(const QTextDocument &doc)

@@ -19,14 +19,14 @@
 
 namespace {
 
-struct Case {
+struct RoundTripCase {
     const char *name;
     QByteArray rtf;
     QString expected;  // docMarkup after the first read and after a save and second read
     QString visible;   // words another reader must find ("" skips that check)
 };
 
-void PrintTo(const Case &c, std::ostream *os)
+void PrintTo(const RoundTripCase &c, std::ostream *os)
 {
     *os << c.name;
 }
@@ -36,11 +36,6 @@ std::string readMarkup(const QByteArray &rtf, QTextDocument &doc)
     doc.setDefaultFont(QFont(QStringLiteral("Base"), 12));
     EXPECT_TRUE(readRtf(rtf, &doc));
     return docMarkup(doc).toStdString();
-}
-
-QString collapse(QString s)
-{
-    return s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
 
 // The text unrtf finds in an RTF file, without its banner (it writes the fallbacks).
@@ -60,14 +55,14 @@ QString unrtfText(const QByteArray &rtf)
     // Only ASCII is compared: unrtf gives the 8-bit fallbacks in no stated encoding.
     QString text = lines.join(QLatin1Char(' '));
     text.removeIf([](QChar c) { return c.unicode() >= 0x80; });
-    return collapse(text);
+    return collapseSpaces(text);
 }
 
-class RoundTrip : public ::testing::TestWithParam<Case> {};
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, SurvivesSaveAndSecondRead)
 {
-    const Case &c = GetParam();
+    const RoundTripCase &c = GetParam();
     QTextDocument first;
     EXPECT_EQ(readMarkup(c.rtf, first), c.expected.toStdString());
     const QByteArray saved = writeRtf(first);
@@ -81,7 +76,7 @@ TEST_P(RoundTrip, SurvivesSaveAndSecondRead)
     EXPECT_EQ(unrtfText(saved).toStdString(), c.visible.toStdString()) << saved.toStdString();
 }
 
-const Case kCases[] = {
+const RoundTripCase kRoundTripCases[] = {
     {"highlight",
      R"({\rtf1{\colortbl;\red0\green0\blue0;\red255\green255\blue255;}{\cf2\highlight1 white on black} x})",
      u"{#ffffff bg#000000:white on black} x"_qs, u"white on black x"_qs},
@@ -143,7 +138,7 @@ const Case kCases[] = {
     {"unicode_fallback", R"({\rtf1\uc1 a\u8364?b\u20013?c})", u"a€b中c"_qs, u"ab?c"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, ::testing::ValuesIn(kRoundTripCases),
                          [](const auto &param) { return std::string(param.param.name); });
 
 QByteArray encoded(const QImage &image, const char *format)

@@ -89,11 +89,6 @@ TEST(RtfWriter, EmptyDocumentIsStillAValidFile)
     EXPECT_EQ(rtf.count('{'), rtf.count('}'));
 }
 
-QString collapse(QString s)
-{
-    return s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
-}
-
 TEST(RtfWriter, UnrtfReadsTheSameLatin1Text)
 {
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
@@ -120,7 +115,7 @@ TEST(RtfWriter, UnrtfReadsTheSameLatin1Text)
     lines.removeIf([](const QString &l) {
         return l.startsWith(QLatin1String("###")) || l.startsWith(QLatin1String("-----"));
     });
-    EXPECT_EQ(collapse(lines.join(QLatin1Char(' '))), collapse(note.toPlainText()));
+    EXPECT_EQ(collapseSpaces(lines.join(QLatin1Char(' '))), collapseSpaces(note.toPlainText()));
 }
 
 }  // namespace

@@ -30,8 +30,14 @@ inline QString ScratchFolder::write(const QString &name, const QByteArray &bytes
     return p;
 }
 
+// The whole of a file, or nothing when it cannot be read.
+inline QByteArray readWholeFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 inline QByteArray ScratchFolder::read(const QString &name) const
 {
-    QFile f(file(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readWholeFile(file(name));
 }

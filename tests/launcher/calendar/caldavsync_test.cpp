@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QDate kToday(2024, 12, 1);
-const QDateTime kStamp(kToday, QTime(12, 0), Qt::UTC);
 
 class CalDavSync : public CalendarFixture {
 protected:

@@ -9,9 +9,14 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+
+// The day the calendar tests take as today, and the time they stamp what they write.
+inline const QDate kToday(2024, 12, 1);
+inline const QDateTime kStamp(kToday, QTime(12, 0), Qt::UTC);
 
 class BerlinTime {
 public:

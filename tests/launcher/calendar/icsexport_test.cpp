@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QDateTime kStamp(QDate(2024, 12, 1), QTime(12, 0), Qt::UTC);
 
 struct Seen {
     icalcomponent_kind kind = ICAL_NO_COMPONENT;

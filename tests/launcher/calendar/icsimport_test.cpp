@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QDate kToday(2024, 6, 15);
+const QDate kImportDay(2024, 6, 15);
 
 using IcsImport = CalendarFixture;
 
@@ -40,7 +40,7 @@ TEST_F(IcsImport, EachEventGoesToTheCellOfItsStartHourOrIsListedWithTheReason)
         SCOPED_TRACE(c.summary);
         const icsimport::Result r = icsimport::read(calendar(event("x@example.org", c.start,
                                                                    c.summary, c.more)),
-                                                    "Ann", kToday);
+                                                    "Ann", kImportDay);
         if (c.reason) {
             EXPECT_TRUE(r.placements.isEmpty());
             ASSERT_EQ(r.skipped.size(), 1);
@@ -57,7 +57,7 @@ TEST_F(IcsImport, EachEventGoesToTheCellOfItsStartHourOrIsListedWithTheReason)
     }
     const auto text = icsimport::read(calendar(
                                           event("x", ":20241214T100000", "Line one\\nLine two")),
-                                      "Ann", kToday);
+                                      "Ann", kImportDay);
     EXPECT_EQ(text.placements.value(0).entry.text, "Line one Line two");
 }
 
@@ -70,7 +70,7 @@ TEST_F(IcsImport, ToDosAreTasksAndTheirCompletedStatusIsTheDoneMark)
         "SUMMARY:Closed\nSTATUS:COMPLETED\nEND:VTODO\n"
         "BEGIN:VTODO\nUID:t3\nDTSTAMP:20240101T000000Z\nDUE:20241214T090000\n"
         "SUMMARY:Only due\nEND:VTODO\n";
-    const icsimport::Result r = icsimport::read(calendar(todos), "Ann", kToday);
+    const icsimport::Result r = icsimport::read(calendar(todos), "Ann", kImportDay);
     ASSERT_EQ(r.placements.size(), 2);
     EXPECT_EQ(r.placements[0].entry.column, 2);
     EXPECT_FALSE(r.placements[0].entry.done);
@@ -90,16 +90,16 @@ TEST_F(IcsImport, RepeatingZonedEventIsExpandedAroundTodayWithExclusionsAndMoved
               "RRULE:FREQ=WEEKLY;BYDAY=MO\nEXDATE;TZID=America/New_York:20240108T040000\n")
         + event("weekly@example.org", ";TZID=America/New_York:20240115T090000", "Moved",
                 "RECURRENCE-ID;TZID=America/New_York:20240115T040000\n");
-    const icsimport::Result r = icsimport::read(calendar(series), "Ann", kToday);
+    const icsimport::Result r = icsimport::read(calendar(series), "Ann", kImportDay);
     QMap<QDate, QList<int>> rows;
     for (const icsimport::Placement &p : r.placements)
         rows[p.entry.date].append(p.entry.row);
     for (const QDate d : rows.keys()) {
-        EXPECT_GE(d, kToday.addYears(-1));
-        EXPECT_LE(d, kToday.addYears(1));
+        EXPECT_GE(d, kImportDay.addYears(-1));
+        EXPECT_LE(d, kImportDay.addYears(1));
     }
     int mondays = 0;
-    for (QDate d = kToday.addYears(-1); d <= kToday.addYears(1); d = d.addDays(1))
+    for (QDate d = kImportDay.addYears(-1); d <= kImportDay.addYears(1); d = d.addDays(1))
         mondays += d.dayOfWeek() == Qt::Monday;
     EXPECT_EQ(r.placements.size(), mondays - 1);  // one excluded; the moved one once
     EXPECT_FALSE(rows.contains(QDate(2024, 1, 8)));
@@ -115,7 +115,7 @@ TEST_F(IcsImport, SeriesRepeatingEveryMinuteIsRefusedNotExpanded)
 {
     const icsimport::Result r = icsimport::read(calendar(event("m", ":20240101T090000", "Tick",
                                                                "RRULE:FREQ=MINUTELY\n")),
-                                                "Ann", kToday);
+                                                "Ann", kImportDay);
     EXPECT_TRUE(r.placements.isEmpty());
     ASSERT_EQ(r.skipped.size(), 1);
     EXPECT_TRUE(r.skipped[0].contains("more often than hourly"));
@@ -128,7 +128,7 @@ TEST_F(IcsImport, BytesWithoutACalendarRaiseAClearError)
           QByteArray("BEGIN:VEVENT\r\nSUMMARY:bare\r\nEND:VEVENT\r\n")}) {
         SCOPED_TRACE(bytes.toStdString());
         try {
-            icsimport::read(bytes, "Ann", kToday);
+            icsimport::read(bytes, "Ann", kImportDay);
             ADD_FAILURE() << "no error";
         } catch (const AppError &e) {
             EXPECT_EQ(e.message(), "The file holds no iCalendar data");
