@@ -16,7 +16,7 @@ fi
 shots="$root/build/screenshots"
 mkdir -p "$shots"
 fifo=$(mktemp -u) && mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 launcher=""
 trap 'kill $launcher $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT

@@ -10,4 +10,6 @@ cd "$root"
 QS_CMAKE_ARGS="-DQS_BENCH=ON -DQS_FUZZ_TESTS=ON" bash scripts/build.sh asan
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-ctest --preset asan -j "$(nproc)"
+# One test more than there are cores: the end-to-end scripts, run one at a time, spend
+# most of their time waiting for windows.
+ctest --preset asan -j "$(( $(nproc) + 1 ))"

@@ -67,12 +67,14 @@ retry() {
 }
 
 # start_x WIDTH HEIGHT: a private Xvfb screen of that size; the server picks a free
-# display and tells its number.
+# display and tells its number. -noreset: by default the server starts over each time its
+# last client leaves (the xdpyinfo below), and a window manager connecting meanwhile is
+# refused.
 start_x() {
     local w=$1 h=$2 fifo n
     fifo=$(mktemp -u "$E2E_TMP/displayfd.XXXXXX")
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.out" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp -noreset 3>"$fifo" >"$E2E_TMP/xvfb.out" 2>&1 &
     E2E_PIDS+=($!)
     disown
     read -r -t 15 n <"$fifo" || fail "Xvfb did not start"
@@ -91,8 +93,10 @@ start_wm() {
         exit 77
     fi
     [ "$wm" = xfwm4 ] && xfwm4_settings
-    # A second try for a busy machine, where a manager now and then gives up at start.
-    for attempt in 1 2; do
+    # More tries for a busy machine, where a manager now and then cannot open the new
+    # display at once ("Failed to open the display") and ends: the next try starts as
+    # soon as it has ended, rather than after the whole wait.
+    for attempt in 1 2 3; do
         case $wm in
             openbox) openbox --sm-disable >>"$E2E_TMP/wm.log" 2>&1 & ;;
             xfwm4) xfwm4 --compositor=off --sm-client-disable >>"$E2E_TMP/wm.log" 2>&1 & ;;
@@ -100,9 +104,10 @@ start_wm() {
         esac
         E2E_PIDS+=($!)
         disown
-        retry 20 wm_running && return 0
+        retry 20 wm_running_or_ended "$!" && wm_running && return 0
+        sleep 0.2
     done
-    fail "the window manager $wm did not start"
+    fail "the window manager $wm did not start: $(tail -n 3 "$E2E_TMP/wm.log")"
 }
 
 # xfwm4_settings: xfwm4 takes its settings from xfconfd, over D-Bus. In an empty home it
@@ -127,6 +132,10 @@ start_session_bus() {
 
 # wm_running: whether a window manager has taken over the screen.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# wm_running_or_ended PID: whether the manager of that process has taken over the screen
+# or has ended without doing so.
+wm_running_or_ended() { wm_running || ! kill -0 "$1" 2>/dev/null; }
 
 # program_folder: a scratch program folder with the built programs and the sample.
 # Prints its path.
