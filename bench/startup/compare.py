@@ -7,7 +7,8 @@ rounds, every ratio the median of each round's own ratio, with its spread (lowes
 highest round). Windows are timed by their X events (map, expose, first drawing) through
 xwatch, never by polling.
 
-  start   exec to the first window: the launcher and Jotterly against a bare window;
+  start   exec to the first window: the launcher and Jotterly against a bare window and
+          against a clock label that shows the time at once;
           memory (resident) 2 s after the window showed
   notes   Jotterly's memory (Pss) with 1 and with 51 small notes open: the difference per
           note, and both against a bare window
@@ -240,20 +241,27 @@ class Bench:
         programs = {"launcher": "QuorvelStart", "jotterly": "Jotterly"}
         chosen = [k for k in os.environ.get("START_PROGRAMS", "launcher,jotterly").split(",")
                   if k in programs]
-        rows = {k: [] for k in ["floor"] + chosen}
+        # Two floors: a bare window that draws no text (so loads no fonts at all), and the
+        # clock label that shows the time from its first showing (the least a program that
+        # shows any text does: the desktop's font configuration read once).
+        floors = {"bare window": "bench-minimal-window", "clock label": "bench-ticking-label"}
+        rows = {k: [] for k in list(floors) + chosen}
         for _ in range(rounds):
             for key in chosen:
-                for side, argv, cwd in (("floor", self.floor("bench-minimal-window"), self.tools),
-                                        (key, self.ours(programs[key]), self.prog)):
+                sides = [(name, self.floor(tool), self.tools) for name, tool in floors.items()]
+                sides.append((key, self.ours(programs[key]), self.prog))
+                for side, argv, cwd in sides:
                     pid, mapped, exposed, painted = self.launch(argv, cwd)
                     time.sleep(2)
                     rows[side].append((mapped, exposed, painted, self.rss(pid)))
                     self.stop(pid)
         for n, key in enumerate(chosen):
-            floor = rows["floor"][n::len(chosen)]
-            for i, what, unit in ((0, "map", "ms"), (2, "first drawing", "ms"), (3, "memory", "KB")):
-                report(f"{key} start: {what}", [r[i] for r in rows[key]], [r[i] for r in floor],
-                       unit)
+            for name in floors:
+                floor = rows[name][n::len(chosen)]
+                for i, what, unit in ((0, "map", "ms"), (2, "first drawing", "ms"),
+                                      (3, "memory", "KB")):
+                    report(f"{key} start: {what} / {name}", [r[i] for r in rows[key]],
+                           [r[i] for r in floor], unit)
 
     def part_notes(self, rounds):
         print("== notes: Jotterly with 1 and with 51 small notes open (proportional memory)")
