@@ -28,6 +28,13 @@ else()
   set(QS_LIBRARY_KIND STATIC)
 endif()
 
+# Outside Debug builds each function and datum is a section of its own, so that a program
+# can be linked without the code nothing calls and with its start code laid out together
+# (the launcher's link options, launcher/shell/CMakeLists.txt).
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_options(-ffunction-sections -fdata-sections)
+endif()
+
 # Test programs and benchmarks are compiled without optimisation in a Debug build (the
 # sanitizer presets build Debug at -O1): the code they exercise keeps the preset's
 # flags, and their own long functions of checks compile in about 60 % of the time.
