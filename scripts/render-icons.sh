@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the programs' PNG icons from their hand-drawn SVGs (dist/icons/hicolor/scalable);
-# run after changing an SVG and commit the results. Needs rsvg-convert (librsvg2-bin).
+# run after changing an SVG and commit the results (the window icons built into the programs
+# are made from these PNGs, window-icons.py). Needs rsvg-convert (librsvg2-bin).
 set -euo pipefail
 icons=$(cd "$(dirname "$0")/../dist/icons/hicolor" && pwd)
 for svg in "$icons"/scalable/apps/*.svg; do
@@ -10,3 +11,4 @@ for svg in "$icons"/scalable/apps/*.svg; do
         rsvg-convert -w "$size" -h "$size" "$svg" -o "$icons/${size}x$size/apps/$name.png"
     done
 done
+python3 "$(dirname "$0")/window-icons.py"
