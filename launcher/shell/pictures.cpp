@@ -1,5 +1,6 @@
 #include "launcher/shell/pictures.h"
 
+#include "platform/core/dialpoint.h"
 #include "platform/core/pixmaps.h"
 
 #include <QPainter>
@@ -21,8 +22,7 @@ QPixmap clockFace()
         const double a = i * M_PI / 6;
         const double inner = i % 3 == 0 ? 18 : 21;
         p.setPen(QPen(i % 3 == 0 ? Qt::white : QColor(0, 192, 192), i % 3 == 0 ? 2 : 1));
-        p.drawLine(c + QPointF(inner * std::sin(a), -inner * std::cos(a)),
-                   c + QPointF(23 * std::sin(a), -23 * std::cos(a)));
+        p.drawLine(dialPoint(c, a, inner), dialPoint(c, a, 23));
     }
     return face;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/tickingclock.h"
 
 #include "platform/core/clocksource.h"
+#include "platform/core/dialpoint.h"
 #include "platform/core/secondticks.h"
 #include "platform/ui/keyboard.h"
 
@@ -104,12 +105,9 @@ void TTickingClock::render()
         return;
 
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    auto at = [&](double angle, double len) {
-        return c + QPointF(len * std::sin(angle), -len * std::cos(angle));
-    };
     auto hand = [&](double angle, int len, double offset) {
-        const QPolygonF shape{c, at(angle - offset, 0.8 * len), at(angle, len),
-                              at(angle + offset, 0.8 * len)};
+        const QPolygonF shape{c, dialPoint(c, angle - offset, 0.8 * len), dialPoint(c, angle, len),
+                              dialPoint(c, angle + offset, 0.8 * len)};
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(handFill_);
         p.drawPolygon(shape);
@@ -119,7 +117,7 @@ void TTickingClock::render()
     hand(hourAngle, hourLen_, 0.16);
     hand(shown_.minute() * twoPi / 60, minuteLen_, 0.18);
     p.setPen(QPen(secondPen_, 1));
-    p.drawLine(c, at(shown_.second() * twoPi / 60, secondLen_));
+    p.drawLine(c, dialPoint(c, shown_.second() * twoPi / 60, secondLen_));
 }
 
 void TTickingClock::paintEvent(QPaintEvent *)
