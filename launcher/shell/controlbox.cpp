@@ -43,7 +43,6 @@ TForm1::TForm1(const QString &positionFile, QWidget *parent)
     fillBackground(this, Qt::black);
     createClockPanel();
     createButtonPanel();
-    createContextMenu();
 
     Position1 = new TPosition(positionFile);
     TopMost1 = new TTopMost(this);
@@ -126,7 +125,7 @@ void TForm1::createContextMenu()
     PopupMenu1 = new QMenu(this);
     AlwaysonTop1 = PopupMenu1->addAction(tr("Always on Top"));
     AlwaysonTop1->setCheckable(true);
-    AlwaysonTop1->setChecked(true);
+    AlwaysonTop1->setChecked(TopMost1->onTop());
     connect(AlwaysonTop1, &QAction::triggered, this, guard(this, [this] { AlwaysonTop1Click(); }));
     A1 = PopupMenu1->addAction(tr("About"));
     connect(A1, &QAction::triggered, this, guard(this, [this] { A1Click(); }));
@@ -137,6 +136,19 @@ void TForm1::createContextMenu()
     connect(HotKey1, &QAction::triggered, this, guard(this, [this] { HotKey1Click(); }));
     Exit1 = PopupMenu1->addAction(tr("Exit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
+}
+
+QMenu *TForm1::contextMenu()
+{
+    if (!PopupMenu1)
+        createContextMenu();
+    return PopupMenu1;
+}
+
+QAction *TForm1::alwaysOnTopItem()
+{
+    contextMenu();
+    return AlwaysonTop1;
 }
 
 TColorSpeedButton *TForm1::button(int n) const
@@ -300,7 +312,7 @@ void TForm1::QuorvelAlarm1Alarm()
 
 void TForm1::contextMenuEvent(QContextMenuEvent *e)
 {
-    PopupMenu1->popup(e->globalPos());
+    contextMenu()->popup(e->globalPos());
 }
 
 bool TForm1::event(QEvent *e)

@@ -30,8 +30,9 @@ public:
     TQuorvelAlarm *alarmTimer() const { return QuorvelAlarm1; }
     TPlayWav *player() const { return PlayWav1; }
     bool alwaysOnTop() const;
-    QAction *alwaysOnTopItem() const { return AlwaysonTop1; }
-    QMenu *contextMenu() const { return PopupMenu1; }
+    // The context menu is made at its first showing: a start need not hold the menu code.
+    QMenu *contextMenu();
+    QAction *alwaysOnTopItem();
     TColorSpeedButton *button(int n) const;  // ColorSpeedButton1 … 5
 
     void Panel1Click();             // the clock panel or the clock: toggle
