@@ -75,8 +75,6 @@ void TForm1::createClockPanel()
     TickingClock1->setSecondPen(Qt::white);
     TickingClock1->setHandFill(Qt::yellow);
     TickingClock1->setFocusPolicy(Qt::StrongFocus);
-    TickingClock1->setAccessibleName(tr("Clock"));
-    TickingClock1->setAccessibleDescription(tr("Shows or hides the buttons"));
     connect(TickingClock1, &TTickingClock::clicked, this, guard(this, [this] { Panel1Click(); }));
 }
 
@@ -92,7 +90,7 @@ void TForm1::createButtonPanel()
         auto *b = new TColorSpeedButton(Panel2);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(r);
-        b->setHint(hint);
+        b->setToolTip(hint);  // its accessible texts follow once the box is shown
         b->setFaceColor(face);
         b->setFocusPolicy(Qt::TabFocus);
         b->installEventFilter(this);
@@ -136,6 +134,28 @@ void TForm1::createContextMenu()
     connect(HotKey1, &QAction::triggered, this, guard(this, [this] { HotKey1Click(); }));
     Exit1 = PopupMenu1->addAction(tr("Exit"));
     connect(Exit1, &QAction::triggered, this, guard(this, [this] { Exit1Click(); }));
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (!visible || firstShown_) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    // The first showing asks for the window before its two panels and their texts for
+    // assistive technology. Qt joins the accessibility bus at the first such word (a shown
+    // child, a name; on a desktop without that bus it tries to start one), which otherwise
+    // stood in front of the box's first appearance. All is in place before it is drawn.
+    firstShown_ = true;
+    Panel1->hide();
+    Panel2->hide();
+    QWidget::setVisible(true);
+    Panel1->show();
+    Panel2->show();
+    TickingClock1->setAccessibleName(tr("Clock"));
+    TickingClock1->setAccessibleDescription(tr("Shows or hides the buttons"));
+    for (int n = 1; n <= 5; ++n)
+        button(n)->setHint(button(n)->toolTip());
 }
 
 QMenu *TForm1::contextMenu()

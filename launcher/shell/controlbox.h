@@ -47,6 +47,8 @@ public:
     void Exit1Click();
     void savePosition();  // what "Exit" stores of the box's place; raises AppError
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
@@ -88,6 +90,7 @@ private:
     TTopMost *TopMost1 = nullptr;
     TQuorvelAlarm *QuorvelAlarm1 = nullptr;
     TPlayWav *PlayWav1 = nullptr;
+    bool firstShown_ = false;
 
     bool expanded_ = false;
     bool mainScreenReady_ = false;

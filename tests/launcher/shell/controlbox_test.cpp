@@ -1,6 +1,6 @@
 // The control box: widening and narrowing, the buttons, the screen check, the notes
 // editor button, the stored place, clicks on the disabled box, dragging, and the window
-// a second start brings forward.
+// a second start brings forward, and the first showing.
 #include "launcher/common/programfolder.h"
 #include "launcher/common/programstate.h"
 #include "launcher/shell/controlbox.h"
@@ -109,6 +109,26 @@ TEST_F(ControlBox, HintsAreTheButtonNames)
                             QStringLiteral("Planner")};
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(box.button(n)->toolTip(), hints[n - 1]);
+}
+
+// The box's first showing puts its panels up after the window and names them for
+// assistive technology then; they stay up when the box is hidden and shown again.
+TEST_F(ControlBox, ShownBoxHasItsPanelsAndTheirAccessibleTexts)
+{
+    TForm1 box(prefs());
+    auto *clock = box.findChild<TTickingClock *>();
+    for (int round = 0; round < 2; ++round) {
+        box.show();
+        EXPECT_TRUE(clock->isVisible());
+        EXPECT_EQ(clock->accessibleName(), QStringLiteral("Clock"));
+        EXPECT_EQ(clock->accessibleDescription(), QStringLiteral("Shows or hides the buttons"));
+        for (int n = 1; n <= 5; ++n) {
+            EXPECT_TRUE(box.button(n)->isVisible()) << n;
+            EXPECT_EQ(box.button(n)->accessibleName(), box.button(n)->hint()) << n;
+            EXPECT_EQ(box.button(n)->accessibleDescription(), box.button(n)->hint()) << n;
+        }
+        box.hide();
+    }
 }
 
 TEST_F(ControlBox, ScreenCheckAtTheEdges)
