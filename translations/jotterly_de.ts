@@ -210,6 +210,17 @@
     </message>
 </context>
 <context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>the key was not confirmed</source>
+        <translation>die Taste wurde nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>der Desktop hat sie abgelehnt</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFolder</name>
     <message>
         <source>"%1" is no absolute folder name</source>
