@@ -193,6 +193,12 @@ bool TEditForm::closeQuery()
     return mayClose;
 }
 
+bool TEditForm::event(QEvent *event)
+{
+    ownMenu_.before(*event);
+    return QMdiSubWindow::event(event);
+}
+
 void TEditForm::closeEvent(QCloseEvent *event)
 {
     if (!closeQuery()) {
