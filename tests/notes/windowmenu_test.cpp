@@ -6,10 +6,12 @@
 #include "tests/support/qtest.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,28 @@ TEST_F(WindowMenuTest, TheTitleBarButtonOpensTheFullMenuMadeOnlyThen)
         EXPECT_EQ(a->isEnabled(), a->text() != u"&Restore"_qs) << a->text().toStdString();
     for (const char *pictured : {"&Restore", "Mi&nimize", "Ma&ximize", "&Close"})
         EXPECT_FALSE(item(*menu, QString::fromLatin1(pictured))->icon().isNull()) << pictured;
+}
+
+TEST_F(WindowMenuTest, ARightClickOnTheTitleBarOpensTheMenu)
+{
+    // The menu runs its own loop until closed: it is looked for and closed from within.
+    QMenu *seen = nullptr;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&seen] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            seen = menu;
+            menu->close();
+        }
+    });
+    look.start(10);
+    const QPoint title(note->width() / 2, menuButton().y());
+    QTest::mouseMove(note, note->rect().center());
+    QTest::mouseMove(note, title);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, title, note->mapToGlobal(title));
+    QApplication::sendEvent(note, &click);  // as the window system sends a right click's
+    look.stop();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen, note->systemMenu());
 }
 
 TEST_F(WindowMenuTest, MoveAndSizeFromTheMenuFollowTheArrowKeys)
