@@ -126,13 +126,13 @@ TEST_F(WindowMenuTest, ARightClickOnTheTitleBarOpensTheMenu)
     EXPECT_EQ(seen, note->systemMenu());
 }
 
-TEST_F(WindowMenuTest, MoveAndSizeFromTheMenuFollowTheArrowKeys)
+TEST_F(WindowMenuTest, MoveAndSizeChosenByKeyFollowTheArrowKeys)
 {
     QMenu *menu = clickMenuButton();
     ASSERT_NE(menu, nullptr);
     const QRect before = note->geometry();
-    menu->close();
-    item(*menu, u"&Move"_qs)->trigger();
+    QTest::keyClick(menu, Qt::Key_M);  // "&Move"
+    EXPECT_FALSE(menu->isVisible());
     QTest::keyClick(note, Qt::Key_Right);
     QTest::keyClick(note, Qt::Key_Down);
     QTest::keyClick(note, Qt::Key_Return);  // done: keys go to the text again
@@ -141,7 +141,9 @@ TEST_F(WindowMenuTest, MoveAndSizeFromTheMenuFollowTheArrowKeys)
     EXPECT_EQ(note->size(), before.size());
 
     const QRect moved = note->geometry();
-    item(*note->systemMenu(), u"&Size"_qs)->trigger();
+    menu = clickMenuButton();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_S);  // "&Size"
     QTest::keyClick(note, Qt::Key_Right);
     QTest::keyClick(note, Qt::Key_Return);
     EXPECT_EQ(note->pos(), moved.topLeft());
