@@ -20,8 +20,8 @@ public:
     explicit WindowMenu(QMdiSubWindow &window);
 
     // Called with each of the window's events before the window has them: the menu is made
-    // before a press on the title bar, a right click on it, or a maximising (the menu bar
-    // then offers the menu) can open it.
+    // before a press on the title bar (or the frame), a right click on it, or a maximising
+    // (the menu bar then offers the menu) can open it.
     void before(const QEvent &event);
 
     // The style's picture for an item, made once for all the windows it serves.
