@@ -18,7 +18,8 @@ WindowMenu::WindowMenu(QMdiSubWindow &window) : window_(window)
     QMenu *menu = window.systemMenu();
     const QList<QAction *> items = menu ? menu->actions() : QList<QAction *>();
     if (items.size() != Items || !items[Separator]->isSeparator()
-        || !items[StayOnTop]->isCheckable())
+        || !items[StayOnTop]->isCheckable()
+        || items[Close]->shortcuts() != QKeySequence::keyBindings(QKeySequence::Close))
         return;
     menu->removeEventFilter(&window);  // the window watches its menu while there is one
     move_ = items[Move];
