@@ -345,6 +345,10 @@ GERMAN = {
     '&Export as...': '&Exportieren als...',
     'Export As': 'Exportieren als',
     'the calendar module %1 is not installed': 'das Kalendermodul %1 ist nicht installiert',
+    '&Restore': 'Wieder&herstellen',
+    'Mi&nimize': 'M&inimieren',
+    'Ma&ximize': 'Ma&ximieren',
+    'Stay on &Top': 'Im &Vordergrund bleiben',
 }
 
 missing = []
