@@ -240,6 +240,25 @@
     </message>
 </context>
 <context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>M&amp;inimieren</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Im &amp;Vordergrund bleiben</translation>
+    </message>
+</context>
+<context>
     <name>Spelling</name>
     <message>
         <source>&amp;Spelling</source>
