@@ -2,6 +2,7 @@
 // the running one forward, hands it the files it was given and ends. It runs on the
 // session's own window system.
 #include "notes/ui/frameform.h"
+#include "notes/ui/lazyiconstyle.h"
 #include "platform/core/commandline.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
         return 0;
     QApplication app(argc, argv);
     const QStringList files = options.files(app);
+    QApplication::setStyle(new LazyIconStyle);
     installFontSubstitutes();
     installQtDialogs();
     installPrintDialogs();
