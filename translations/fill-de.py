@@ -30,6 +30,10 @@ GERMAN = {
     'This Wayland desktop offers no global shortcuts, so the launcher cannot take a key of its own.': 'Dieser Wayland-Desktop bietet keine globalen Tastenkürzel an, daher kann der Starter keine eigene Taste belegen.',
     'This Wayland desktop offers no global shortcuts, so the key reaches the launcher only while an X11 window has the keyboard.': 'Dieser Wayland-Desktop bietet keine globalen Tastenkürzel an, daher erreicht die Taste den Starter nur, solange ein X11-Fenster die Tastatur hat.',
     'Your desktop has bound the key %1.': 'Ihr Desktop hat die Taste %1 belegt.',
+    'Your desktop did not bind the key: %1.': 'Ihr Desktop hat die Taste nicht belegt: %1.',
+    'Asking your desktop whether it offers global shortcuts...': 'Ihr Desktop wird gefragt, ob er globale Tastenkürzel anbietet...',
+    'the key was not confirmed': 'die Taste wurde nicht bestätigt',
+    'the desktop refused it': 'der Desktop hat sie abgelehnt',
     'The desktop has the last word on the key: it may ask you to confirm a new one, and you can change it in its own keyboard settings.': 'Über die Taste entscheidet der Desktop: Er fragt Sie vielleicht, ob Sie eine neue bestätigen, und Sie können sie in seinen eigenen Tastatureinstellungen ändern.',
     'Show the main screen of Quorvel Start': 'Den Hauptbildschirm von Quorvel Start zeigen',
     'This window system gives the launcher no key of its own.': 'Dieses Fenstersystem gibt dem Starter keine eigene Taste.',
@@ -341,6 +345,10 @@ GERMAN = {
     '&Export as...': '&Exportieren als...',
     'Export As': 'Exportieren als',
     'the calendar module %1 is not installed': 'das Kalendermodul %1 ist nicht installiert',
+    '&Restore': 'Wieder&herstellen',
+    'Mi&nimize': 'M&inimieren',
+    'Ma&ximize': 'Ma&ximieren',
+    'Stay on &Top': 'Im &Vordergrund bleiben',
 }
 
 missing = []

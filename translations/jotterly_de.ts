@@ -210,6 +210,17 @@
     </message>
 </context>
 <context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>the key was not confirmed</source>
+        <translation>die Taste wurde nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>der Desktop hat sie abgelehnt</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFolder</name>
     <message>
         <source>"%1" is no absolute folder name</source>
@@ -226,6 +237,25 @@
     <message>
         <source>%1 is open to other users</source>
         <translation>%1 ist für andere Benutzer offen</translation>
+    </message>
+</context>
+<context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>M&amp;inimieren</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Im &amp;Vordergrund bleiben</translation>
     </message>
 </context>
 <context>

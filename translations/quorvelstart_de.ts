@@ -310,6 +310,14 @@
         <source>This Wayland desktop offers no global shortcuts, so the launcher cannot take a key of its own.</source>
         <translation>Dieser Wayland-Desktop bietet keine globalen Tastenkürzel an, daher kann der Starter keine eigene Taste belegen.</translation>
     </message>
+    <message>
+        <source>Asking your desktop whether it offers global shortcuts...</source>
+        <translation>Ihr Desktop wird gefragt, ob er globale Tastenkürzel anbietet...</translation>
+    </message>
+    <message>
+        <source>Your desktop did not bind the key: %1.</source>
+        <translation>Ihr Desktop hat die Taste nicht belegt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LauncherHotKey</name>
@@ -378,6 +386,17 @@
     <message>
         <source>Other</source>
         <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>the key was not confirmed</source>
+        <translation>die Taste wurde nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>der Desktop hat sie abgelehnt</translation>
     </message>
 </context>
 <context>

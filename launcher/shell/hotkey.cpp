@@ -30,16 +30,37 @@ QString keyText(const QKeySequence &key)
 }
 }  // namespace
 
-LauncherHotKey::LauncherHotKey(QString positionFile, std::unique_ptr<GlobalHotKey> hotKey)
-    : positionFile_(std::move(positionFile)), hotKey_(std::move(hotKey))
+LauncherHotKey::LauncherHotKey(QString positionFile) : positionFile_(std::move(positionFile))
 {
     const QString text = QSettings(positionFile_, QSettings::IniFormat)
                              .value(QStringLiteral("HotKey/Key"), QLatin1String(defaultHotKey()))
                              .toString();
     key_ = QKeySequence::fromString(text, QKeySequence::PortableText);
-    if (hotKey_ && !hotKey_->setKey(key_))
-        qWarning("The hot key %s cannot be had: another program holds it, or there is no such key.",
-                 qPrintable(text));
+}
+
+LauncherHotKey::LauncherHotKey(QString positionFile, std::unique_ptr<GlobalHotKey> hotKey)
+    : LauncherHotKey(std::move(positionFile))
+{
+    take(std::move(hotKey));
+}
+
+void LauncherHotKey::take(std::unique_ptr<GlobalHotKey> hotKey)
+{
+    asking_ = false;
+    hotKey_ = std::move(hotKey);
+    if (hotKey_) {
+        connect(hotKey_.get(), &GlobalHotKey::pressed, this, [] { hotKeyPressed(); });
+        connect(hotKey_.get(), &GlobalHotKey::answered, this, [this](bool bound, const QString &text) {
+            refusal_ = bound ? QString() : text;
+            if (!bound)
+                qWarning("The desktop did not bind the hot key: %s", qPrintable(text));
+            Q_EMIT changed();
+        });
+        if (!hotKey_->setKey(key_))
+            qWarning("The hot key %s cannot be had: another program holds it, or there is no such key.",
+                     qPrintable(keyText(key_)));
+    }
+    Q_EMIT changed();
 }
 
 LauncherHotKey::~LauncherHotKey() = default;
@@ -74,18 +95,17 @@ bool LauncherHotKey::change(const QKeySequence &key)
 
 std::unique_ptr<LauncherHotKey> LauncherHotKey::start(const QString &positionFile)
 {
+    auto hotKey = std::make_unique<LauncherHotKey>(positionFile);
     // On a Wayland session the portal's shortcut reaches every window, where the desktop
     // offers one; a grab under XWayland would reach only the X11 windows.
-    std::unique_ptr<GlobalHotKey> key = PortalHotKey::create(
-        QCoreApplication::translate("LauncherHotKey", "Show the main screen of Quorvel Start"));
-    if (!key)
-        key = X11HotKey::create();
-    if (key) {
-        QObject::connect(key.get(), &GlobalHotKey::pressed, [] { hotKeyPressed(); });
-        QObject::connect(key.get(), &GlobalHotKey::answered, [](bool bound, const QString &text) {
-            if (!bound)
-                qWarning("The desktop did not bind the hot key: %s", qPrintable(text));
+    LauncherHotKey *self = hotKey.get();
+    PortalHotKey::find(
+        QCoreApplication::translate("LauncherHotKey", "Show the main screen of Quorvel Start"), self,
+        [self](std::unique_ptr<PortalHotKey> portal) {
+            std::unique_ptr<GlobalHotKey> key = std::move(portal);
+            if (!key)
+                key = X11HotKey::create();
+            self->take(std::move(key));
         });
-    }
-    return std::make_unique<LauncherHotKey>(positionFile, std::move(key));
+    return hotKey;
 }

@@ -53,19 +53,32 @@ HotKeyDialog::HotKeyDialog(LauncherHotKey &hotKey, QWidget *parent)
     // not keys to record (neither could be a hot key without a modifier).
     editor_->installEventFilter(this);
 
-    say(where(hotKey));
-    if (!hotKey.available()) {
-        editor_->setEnabled(false);
-        buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
-    }
+    showState();
+    // The desktop's answer, or the hot key itself, may come while the dialog is open.
+    connect(&hotKey, &LauncherHotKey::changed, this, &HotKeyDialog::showState);
     editor_->setFocus();
+}
+
+void HotKeyDialog::showState()
+{
+    say(where(hotKey_));
+    editor_->setEnabled(hotKey_.available());
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(hotKey_.available());
 }
 
 QString HotKeyDialog::where(const LauncherHotKey &hotKey)
 {
+    if (hotKey.asking())
+        return tr("Asking your desktop whether it offers global shortcuts...");
     if (hotKey.desktopDecides()) {
         const QString bound = hotKey.boundKey();
-        return (bound.isEmpty() ? QString() : tr("Your desktop has bound the key %1.").arg(bound) + u' ')
+        const QString refusal = hotKey.refusal();
+        QString answer;
+        if (!bound.isEmpty())
+            answer = tr("Your desktop has bound the key %1.").arg(bound) + u' ';
+        else if (!refusal.isEmpty())
+            answer = tr("Your desktop did not bind the key: %1.").arg(refusal) + u' ';
+        return answer
                + tr("The desktop has the last word on the key: it may ask you to confirm a new "
                     "one, and you can change it in its own keyboard settings.");
     }

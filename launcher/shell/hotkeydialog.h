@@ -4,6 +4,7 @@
 // cannot be had and stays open. Where the desktop has the last word on the key (its
 // portal) it says so; where the launcher gets no key, or one that reaches it only from
 // some windows (a Wayland desktop without global shortcuts), it says what to do instead.
+// What it says follows the desktop's answers while it is open.
 #include <QDialog>
 
 class LauncherHotKey;
@@ -27,6 +28,8 @@ protected:
 
 private:
     void say(const QString &text);
+    // Says what holds of the hot key, and takes keys where there is one to take.
+    void showState();
     // What the dialog tells of the window system's hot key before any key is pressed.
     static QString where(const LauncherHotKey &hotKey);
 

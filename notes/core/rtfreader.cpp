@@ -25,7 +25,9 @@ bool readRtf(QByteArrayView data, QTextDocument *doc, const RtfProgress &progres
     const bool finished = parser.run();
     if (cancelled)
         *cancelled = !finished;
-    doc->setProperty(rtfformat::kDroppedProperty,
-                     doc->property(rtfformat::kDroppedProperty).toInt() + parser.dropped());
+    // Only where something was dropped: a property costs each document a few hundred bytes.
+    if (parser.dropped() > 0)
+        doc->setProperty(rtfformat::kDroppedProperty,
+                         doc->property(rtfformat::kDroppedProperty).toInt() + parser.dropped());
     return true;
 }

@@ -28,6 +28,8 @@
 namespace {
 // Files from this size on open with a progress window that can cancel them.
 constexpr qint64 kProgressBytes = 4 << 20;
+// Notes from this length on are laid out with their scroll bar from the start.
+constexpr int kBarFirstChars = 4096;
 
 // Links open in the desktop's handler, for the kinds of address a document can
 // sensibly point at; anything else (a program, a script) is not started.
@@ -154,13 +156,18 @@ bool TEditForm::openFile(const QString &path)
 void TEditForm::showDocument(std::unique_ptr<QTextDocument> doc, bool modified)
 {
     // Laid out once, at the page's final width: a document without a page size is not
-    // laid out as the editor takes it, and a scroll bar there from the start does not
-    // narrow the page after the first layout. Once shown it goes if not needed.
+    // laid out as the editor takes it, and for a long note a scroll bar there from the
+    // start does not narrow the page after the first layout (once shown it goes if not
+    // needed). A short note is laid out again in no time should its bar come, and a bar
+    // never shown costs nothing.
     doc->setPageSize(QSizeF(0, 0));
     const Qt::ScrollBarPolicy bar = Editor->verticalScrollBarPolicy();
-    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const bool barFirst = doc->characterCount() >= kBarFirstChars;
+    if (barFirst)
+        Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Editor->setDocument(doc.release());  // the editor drops its empty one itself
-    Editor->setVerticalScrollBarPolicy(bar);
+    if (barFirst)
+        Editor->setVerticalScrollBarPolicy(bar);
     Editor->moveCursor(QTextCursor::Start);
     // Set through a change: the document works the flag out again from its undo history
     // at the next edit block (a highlighter's pass is one), and a flag set to what it
@@ -191,6 +198,12 @@ bool TEditForm::closeQuery()
     bool mayClose = false;
     guarded([&] { mayClose = FormCloseQuery(); }, this);
     return mayClose;
+}
+
+bool TEditForm::event(QEvent *event)
+{
+    ownMenu_.before(*event);
+    return QMdiSubWindow::event(event);
 }
 
 void TEditForm::closeEvent(QCloseEvent *event)

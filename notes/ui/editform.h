@@ -3,6 +3,7 @@
 // and the question before a changed note closes. Its menus are the frame's note menus,
 // shared by all its notes and merged into the frame's bar while a note is active.
 #include "notes/ui/notemenus.h"
+#include "notes/ui/windowmenu.h"
 
 #include <QMdiSubWindow>
 #include <QUrl>
@@ -47,6 +48,7 @@ Q_SIGNALS:
     void popupOpening(const QPoint &pos);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<QPrinter> printer_;  // PrintDialog1 and PrinterSetupDialog1 share it
     bool dropAgreed_ = false;  // the user agreed to save without what the note cannot show
     QAction *aligned_ = nullptr;  // the alignment last chosen here, ticked while active
+    WindowMenu ownMenu_{*this};  // the window's own menu, made when it is to open
 
     friend class NoteMenus;  // runs the handlers on the note it follows
 };

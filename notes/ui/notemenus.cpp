@@ -126,16 +126,6 @@ void NoteMenus::createPopupMenu()
 void NoteMenus::adopt(QMdiSubWindow &note)
 {
     giveUpCloseKey(note);
-    QMenu *own = note.systemMenu();
-    for (QAction *a : own ? own->actions() : QList<QAction *>()) {
-        if (a->icon().isNull())
-            continue;
-        const auto kept = ownIcons_.constFind(a->text());
-        if (kept == ownIcons_.cend())
-            ownIcons_.insert(a->text(), a->icon());
-        else
-            a->setIcon(*kept);
-    }
 }
 
 TEditForm *NoteMenus::note() const

@@ -3,8 +3,6 @@
 // menu, made once and shared by all the notes of a frame. Every item acts on the note the
 // menus follow, the active one, and shows that note's state: its alignment and word wrap
 // ticks, what it has to undo and redo. A note outside any frame has a set of its own.
-#include <QHash>
-#include <QIcon>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -45,9 +43,8 @@ public:
     TEditForm *note() const;
     void follow(TEditForm *note);
 
-    // A note window's own menu (the window system's Restore, Move, ... Close) beside
-    // these: Ctrl+W is left to "&Close", and its icons are those of the first note's,
-    // not loaded again for each.
+    // A note window's own menu (Restore, Move, ... Close: windowmenu.h) beside these:
+    // Ctrl+W is left to "&Close".
     void adopt(QMdiSubWindow &note);
 
     // Chosen, the item runs handler on the followed note (nothing without one), errors
@@ -68,5 +65,4 @@ private:
     QWidget *parent_;
     QPointer<TEditForm> note_;
     QMetaObject::Connection undo_, redo_;  // the followed note's news
-    QHash<QString, QIcon> ownIcons_;  // the icons of the notes' own menus, by item
 };

@@ -5,6 +5,7 @@
 #include "notes/ui/viewmarks.h"
 
 #include <QEvent>
+#include <QTimerEvent>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
@@ -14,19 +15,26 @@ namespace {
 // Characters checked before and after the screen: several pages, so that one look serves
 // paging through all of them.
 constexpr int kMargin = 16000;
+
+// The red wave, one format shared by every note's marks.
+const QTextCharFormat &waveFormat()
+{
+    static const QTextCharFormat format = [] {
+        QTextCharFormat f;
+        f.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        f.setUnderlineColor(Qt::red);
+        return f;
+    }();
+    return format;
+}
 }  // namespace
 
 SpellHighlighter::SpellHighlighter(QTextEdit *editor, SpellChecker &checker)
     : QObject(editor), editor_(editor), checker_(checker)
 {
-    wave_.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    wave_.setUnderlineColor(Qt::red);
     // Scrolls, resizes and edits in a burst ask for one look at the screen after it.
-    pending_.setSingleShot(true);
-    pending_.setInterval(0);
-    connect(&pending_, &QTimer::timeout, this, &SpellHighlighter::checkVisible);
     for (QScrollBar *bar : {editor->verticalScrollBar(), editor->horizontalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, &pending_, qOverload<>(&QTimer::start));
+        connect(bar, &QScrollBar::valueChanged, this, &SpellHighlighter::lookSoon);
     // The editor, not its document: opening a file gives the editor a new document.
     connect(editor, &QTextEdit::textChanged, this, &SpellHighlighter::follow);
     editor->viewport()->installEventFilter(this);
@@ -51,13 +59,13 @@ void SpellHighlighter::follow()
         looked_ = -1;
         changedFrom_ = changedTo_ = -1;
     }
-    pending_.start();
+    lookSoon();
 }
 
 bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        pending_.start();
+        lookSoon();
     return QObject::eventFilter(watched, event);
 }
 
@@ -78,7 +86,7 @@ void SpellHighlighter::edited(int from, int removed, int added)
         changedFrom_ = std::min(changedFrom_, from);
         changedTo_ = std::max(changedTo_, from + added);
     }
-    pending_.start();
+    lookSoon();
 }
 
 QList<QTextEdit::ExtraSelection> SpellHighlighter::check(int from, int to) const
@@ -96,11 +104,24 @@ QList<QTextEdit::ExtraSelection> SpellHighlighter::check(int from, int to) const
             wave.cursor = QTextCursor(b);
             wave.cursor.setPosition(b.position() + int(w.start));
             wave.cursor.setPosition(b.position() + int(w.start + w.length), QTextCursor::KeepAnchor);
-            wave.format = wave_;
+            wave.format = waveFormat();
             waves.append(wave);
         }
     }
     return waves;
+}
+
+void SpellHighlighter::lookSoon()
+{
+    pending_.start(0, this);
+}
+
+void SpellHighlighter::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == pending_.timerId())
+        checkVisible();
+    else
+        QObject::timerEvent(event);
 }
 
 void SpellHighlighter::checkVisible()

@@ -4,12 +4,11 @@
 // leaves the checked stretch, so typing and scrolling cost about the same on a large note
 // as on a small one. The waves are marks of the view (viewmarks.h): the document, and
 // what is saved, never has them, and setting them lays nothing out again.
+#include <QBasicTimer>
 #include <QObject>
 #include <QPointer>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 
 class QTextDocument;
 class SpellChecker;
@@ -29,8 +28,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
+    // One look at the screen once the events waiting now are handled.
+    void lookSoon();
     void follow();
     void edited(int from, int removed, int added);
     // The waves of the misspelt words between two positions.
@@ -38,7 +40,6 @@ private:
 
     QTextEdit *editor_;
     SpellChecker &checker_;
-    QTextCharFormat wave_;
     QPointer<QTextDocument> doc_;  // the document the waves belong to
     QMetaObject::Connection edits_;
     QList<QTextEdit::ExtraSelection> waves_;
@@ -46,5 +47,5 @@ private:
     int last_ = -1;
     int looked_ = -1;  // the answers the range was last checked with
     int changedFrom_ = -1, changedTo_ = -1;  // edited since the last look; -1 when nothing
-    QTimer pending_;
+    QBasicTimer pending_;  // the look asked for
 };

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
-#include <QMenu>
 
 namespace {
 QKeySequence closeKey()
@@ -29,10 +28,10 @@ void addStandardKeys(NoteMenus &menus)
 
 void giveUpCloseKey(QMdiSubWindow &note)
 {
-    if (QMenu *own = note.systemMenu())
-        for (QAction *a : own->actions()) {
-            QList<QKeySequence> keys = a->shortcuts();
-            if (keys.removeAll(closeKey()) > 0)
-                a->setShortcuts(keys);
-        }
+    // The window's own items are its actions, with or without their menu.
+    for (QAction *a : note.actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        if (keys.removeAll(closeKey()) > 0)
+            a->setShortcuts(keys);
+    }
 }

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace {
@@ -58,32 +59,45 @@ QString boundTrigger(const QVariantMap &results)
 }
 }  // namespace
 
-std::unique_ptr<PortalHotKey> PortalHotKey::create(const QString &description, QObject *parent)
+void PortalHotKey::find(const QString &description, QObject *context, Found found)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!waylandSession() || !bus.isConnected())
-        return nullptr;
-    // The portal answers at once where it runs; one the bus must start first is given
-    // a few seconds, which the launcher spends after its box is up.
+    if (!waylandSession() || !bus.isConnected()) {
+        found(nullptr);
+        return;
+    }
+    // Where the portal runs it answers at once; one the bus must start first is given
+    // the bus's own time for that.
     QDBusMessage ask = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     ask << kShortcuts << QStringLiteral("version");
-    const QDBusMessage reply = bus.call(ask, QDBus::Block, 5000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
-        || reply.arguments().first().value<QDBusVariant>().variant().toUInt() < 1)
-        return nullptr;
-    return std::unique_ptr<PortalHotKey>(new PortalHotKey(description, parent));
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [description, found = std::move(found)](QDBusPendingCallWatcher *w) {
+                         w->deleteLater();
+                         const QDBusMessage reply = w->reply();
+                         const bool offered = reply.type() == QDBusMessage::ReplyMessage
+                             && !reply.arguments().isEmpty()
+                             && reply.arguments().first().value<QDBusVariant>().variant().toUInt() >= 1;
+                         found(offered ? std::unique_ptr<PortalHotKey>(new PortalHotKey(description)) : nullptr);
+                     });
 }
 
-PortalHotKey::PortalHotKey(QString description, QObject *parent)
-    : GlobalHotKey(parent), description_(std::move(description))
+PortalHotKey::PortalHotKey(QString description)
+    : description_(std::move(description))
 {
     qDBusRegisterMetaType<Shortcut>();
     qDBusRegisterMetaType<Shortcuts>();
+    QDBusConnection bus = QDBusConnection::sessionBus();
     // The slot takes the signal's message whole: QtDBus did not match a slot of its
     // typed arguments (o, s, t, a{sv}) to it.
-    QDBusConnection::sessionBus().connect(kService, kPath, kShortcuts, QStringLiteral("Activated"),
-                                          this, SLOT(activated(QDBusMessage)));
+    bus.connect(kService, kPath, kShortcuts, QStringLiteral("Activated"), this,
+                SLOT(activated(QDBusMessage)));
+    auto *owner = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &oldOwner, const QString &newOwner) {
+                ownerChanged(oldOwner, newOwner);
+            });
 }
 
 QString PortalHotKey::triggerOf(const QKeySequence &key)
@@ -109,26 +123,56 @@ bool PortalHotKey::setKey(const QKeySequence &key)
     const QString trigger = triggerOf(key);
     if (trigger.isEmpty())
         return false;
+    held_ = trigger;
+    ask(trigger);
+    return true;
+}
+
+void PortalHotKey::ask(const QString &trigger)
+{
     // The key asked for already (the old key given back after a refused one) is not
     // asked again: a portal may open its settings at each request.
     if (trigger == trigger_)
-        return true;
+        return;
     trigger_ = trigger;
-    if (!session_.path().isEmpty()) {
+    if (!session_.path().isEmpty())
         bind();
-    } else if (sessionRequest_.isEmpty()) {
-        // The session's token names the launcher's shortcuts in the desktop's settings
-        // where the portal knows no application id for it. Some portals take the
-        // shortcuts with the session already.
-        const QString token = QStringLiteral("quorvel%1").arg(++tokens_);
-        sessionTrigger_ = trigger_;
-        sessionRequest_ = request(QStringLiteral("CreateSession"),
-                                  {QVariantMap{{QStringLiteral("handle_token"), token},
-                                               {QStringLiteral("session_handle_token"), QStringLiteral("QuorvelStart")},
-                                               {QStringLiteral("shortcuts"), shortcuts()}}},
-                                  token);
+    else if (sessionRequest_.isEmpty())
+        createSession();
+}
+
+void PortalHotKey::createSession()
+{
+    // The session's token names the launcher's shortcuts in the desktop's settings
+    // where the portal knows no application id for it. Some portals take the shortcuts
+    // with the session already.
+    const QString token = QStringLiteral("quorvel%1").arg(++tokens_);
+    sessionTrigger_ = trigger_;
+    sessionRequest_ = request(QStringLiteral("CreateSession"),
+                              {QVariantMap{{QStringLiteral("handle_token"), token},
+                                           {QStringLiteral("session_handle_token"), QStringLiteral("QuorvelStart")},
+                                           {QStringLiteral("shortcuts"), shortcuts()}}},
+                              token);
+}
+
+void PortalHotKey::ownerChanged(const QString &oldOwner, const QString &newOwner)
+{
+    if (!oldOwner.isEmpty()) {
+        // The session and the requests ended with the portal that had them.
+        for (QString *path : {&sessionRequest_, &bindRequest_}) {
+            if (!path->isEmpty())
+                forget(*path);
+            path->clear();
+        }
+        session_ = QDBusObjectPath();
+        trigger_.clear();
+        bound_.clear();
     }
-    return true;
+    // A portal started anew knows nothing of the launcher's shortcut.
+    if (!newOwner.isEmpty() && !held_.isEmpty()) {
+        askAgain_ = true;
+        ask(held_);
+    }
 }
 
 QVariant PortalHotKey::shortcuts() const
@@ -174,12 +218,21 @@ void PortalHotKey::responded(uint response, const QVariantMap &results, const QD
     if (path != sessionRequest_ && path != bindRequest_)
         return;
     if (response != 0) {
-        // Said on the error output, in English as the rest of it.
-        failed(path, response == 1 ? QStringLiteral("the key was not confirmed")
-                                   : QStringLiteral("the desktop refused it"));
+        // A portal started anew may find the session it had before still held by the
+        // desktop's side, which refuses another of the same name (the name keeps the
+        // user's settings of the key) but lets go of it as it refuses: asked once more.
+        if (path == sessionRequest_ && askAgain_) {
+            askAgain_ = false;
+            forget(path);
+            sessionRequest_.clear();
+            createSession();
+            return;
+        }
+        failed(path, response == 1 ? tr("the key was not confirmed") : tr("the desktop refused it"));
         return;
     }
     if (path == sessionRequest_) {
+        askAgain_ = false;
         // The handle comes as a string from some portals and as an object path from others.
         const QVariant handle = results.value(QStringLiteral("session_handle"));
         forget(path);

@@ -4,12 +4,13 @@
 // binds one shortcut in it, its key given as the preferred trigger; the desktop decides
 // the key in the end (it may ask the user, or keep the one the user chose in its own
 // settings) and says when it is pressed. The session lasts as long as the program's
-// connection to the session bus.
+// connection to the session bus, or the portal: a portal started again is asked again.
 #include "platform/core/globalhotkey.h"
 
 #include <QDBusObjectPath>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QDBusMessage;
@@ -17,10 +18,14 @@ class QDBusMessage;
 class PortalHotKey : public GlobalHotKey {
     Q_OBJECT
 public:
-    // The shortcut, shown to the user as the description; null where the session is not
-    // a Wayland one or its portal offers no global shortcuts (asked once, waiting a few
-    // seconds at most).
-    static std::unique_ptr<PortalHotKey> create(const QString &description, QObject *parent = nullptr);
+    // Asks whether the session's portal offers global shortcuts without waiting for the
+    // answer (a portal the bus must start first may take seconds): found is called once,
+    // from the event loop, with the shortcut (shown to the user as the description) or
+    // with null where the portal offers none or gave no answer in the bus's time. Outside
+    // a Wayland session it is called at once, with null. Nothing is called once context
+    // is gone.
+    using Found = std::function<void(std::unique_ptr<PortalHotKey>)>;
+    static void find(const QString &description, QObject *context, Found found);
 
     // Asks the desktop to bind the key; the answer comes later (bound, refused). False
     // only for a key the portal cannot name.
@@ -37,7 +42,12 @@ private Q_SLOTS:
     void activated(const QDBusMessage &message);
 
 private:
-    PortalHotKey(QString description, QObject *parent);
+    explicit PortalHotKey(QString description);
+    // Asks for the key unless it is the one asked for already.
+    void ask(const QString &trigger);
+    void createSession();
+    // The portal ended, started, or handed its name on (an owner empty where none).
+    void ownerChanged(const QString &oldOwner, const QString &newOwner);
     // Sends a request of the portal's, whose answer comes as a Response from the request
     // object named by the token; gives that object's path.
     QString request(const QString &method, const QList<QVariant> &arguments, const QString &token);
@@ -52,8 +62,10 @@ private:
     QString description_;
     QDBusObjectPath session_;
     QString sessionRequest_, bindRequest_;
-    QString trigger_;         // the key to ask for
+    QString held_;            // the key given last, asked for again of a new portal
+    QString trigger_;         // the key asked for; empty once refused
     QString sessionTrigger_;  // the key the session was asked for with
     QString bound_;
     int tokens_ = 0;
+    bool askAgain_ = false;  // a portal started anew: its first refused session asked again
 };

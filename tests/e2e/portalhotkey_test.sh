@@ -2,7 +2,10 @@
 # The hot key on a Wayland desktop through its portal's global shortcuts: under a
 # headless compositor whose portal offers them, the launcher binds its shortcut with
 # Super+Space as the key it asks for, and the shortcut, pressed as the desktop's
-# shortcut service presses it, shows the main screen.
+# shortcut service presses it, shows the main screen. The bus starts the portal late, as
+# at the start of a session: the box comes up meanwhile, and the shortcut is bound once
+# the portal is up (a launcher that waited for the portal before its box came up gave
+# up on it first), and bound again when the portal starts anew.
 source "$(dirname "$0")/lib.sh"
 
 skip() {
@@ -17,6 +20,15 @@ command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
 
 unset DISPLAY
 export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=qs-wayland
+# The bus starts the portal through a service file of this test's own (those of the
+# session's runtime folder come first), which holds the real one back until the test
+# lets it start.
+go=$E2E_TMP/portal-may-start
+printf '#!/bin/sh\nwhile [ ! -e %s ]; do sleep 0.1; done\nexec %s\n' "$go" "$portal" >"$E2E_TMP/late-portal"
+chmod +x "$E2E_TMP/late-portal"
+mkdir -p "$XDG_RUNTIME_DIR/dbus-1/services"
+printf '[D-BUS Service]\nName=org.freedesktop.portal.Desktop\nExec=%s\n' "$E2E_TMP/late-portal" \
+    >"$XDG_RUNTIME_DIR/dbus-1/services/org.freedesktop.portal.Desktop.service"
 start_session_bus
 # What the bus starts runs on this compositor, in this test's home.
 dbus-update-activation-environment XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
@@ -46,7 +58,16 @@ portal_offers() {
         --method org.freedesktop.DBus.Properties.Get org.freedesktop.portal.GlobalShortcuts version \
         2>/dev/null | grep -q uint32
 }
-retry 15 portal_offers || skip "the desktop portal offers no global shortcuts"
+no_portal() { ! has_name org.freedesktop.portal.Desktop; }
+# Ends the running portal; the bus starts it again at the next call.
+end_portal() {
+    local pid
+    pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path / \
+        --method org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.portal.Desktop |
+        sed 's/.*uint32 \([0-9]*\).*/\1/')
+    kill "$pid"
+    retry 5 no_portal || fail "the portal did not end"
+}
 
 # windows: the captions of the compositor's windows, one a line, asked through a script
 # of its own whose lines a mark tells apart from earlier ones.
@@ -74,15 +95,25 @@ LAUNCHER_PID=$!
 E2E_PIDS+=($LAUNCHER_PID)
 disown
 retry 5 shown "Quorvel StratControl Box" || fail "the control box did not appear"
+no_portal || fail "the portal was up before the test let it start"
+pass "the box came up while the bus was starting the portal"
+touch "$go"
+retry 15 portal_offers || skip "the desktop portal offers no global shortcuts"
 # Super+Space, as Qt numbers it (Meta 0x10000000 + Space 0x20) in the service's answer.
 retry 10 eval 'shortcut allShortcutInfos | grep -q "(.show., .Show the main screen.*\[268435488\]"' ||
     fail "the shortcut was not bound with Super+Space: $(shortcut allShortcutInfos)"
-pass "the launcher bound its shortcut through the portal, with the key it asked for"
+pass "the launcher bound its shortcut through the portal started late, with the key it asked for"
 
+# A portal started anew knows the launcher's session no more, until it is bound again.
+end_portal
+retry 15 portal_offers || fail "the portal did not start again"
 ! shown "Quorvel Start" || fail "the main screen was up before the shortcut"
-shortcut invokeShortcut show >/dev/null || fail "the shortcut could not be pressed"
-retry 2 shown "Quorvel Start" || fail "the shortcut did not show the main screen: $(windows)"
-pass "the shortcut pressed showed the main screen"
+pressed_shows() {
+    shortcut invokeShortcut show >/dev/null || fail "the shortcut could not be pressed"
+    retry 1 shown "Quorvel Start"
+}
+retry 5 pressed_shows || fail "the shortcut did not show the main screen: $(windows)"
+pass "the shortcut pressed showed the main screen, bound again with the portal started anew"
 
 kill -TERM "$LAUNCHER_PID"
 wait_exit "$LAUNCHER_PID" 15 || fail "the launcher did not end on SIGTERM"

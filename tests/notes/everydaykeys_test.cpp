@@ -76,6 +76,12 @@ TEST_F(EverydayKeysTest, FileKeysActOnTheActiveNote)
     key(Qt::Key_W);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame.notes(), QList<TEditForm *>{note});
+
+    // The window's own Close key, its menu never opened.
+    key(Qt::Key_N);
+    key(Qt::Key_F4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame.notes(), QList<TEditForm *>{note});
 }
 
 TEST_F(EverydayKeysTest, UndoAndRedoFollowWhatThereIsToUndo)

@@ -29,5 +29,11 @@ TEST(PortalHotKey, OnlyAWaylandSessionAsksThePortal)
 {
     const EnvSetting display("WAYLAND_DISPLAY", std::nullopt);
     const EnvSetting session("XDG_SESSION_TYPE", "x11");
-    EXPECT_EQ(PortalHotKey::create(QStringLiteral("Show")), nullptr);
+    bool answered = false;
+    QObject context;
+    PortalHotKey::find(QStringLiteral("Show"), &context, [&](std::unique_ptr<PortalHotKey> key) {
+        answered = true;
+        EXPECT_EQ(key, nullptr);
+    });
+    EXPECT_TRUE(answered) << "at once";
 }

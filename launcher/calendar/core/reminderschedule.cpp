@@ -1,6 +1,5 @@
 #include "launcher/calendar/core/reminderschedule.h"
 
-#include "launcher/calendar/core/remindersettings.h"
 #include "platform/core/clocksource.h"
 
 #include <QDir>
@@ -30,23 +29,42 @@ void ReminderSchedule::start()
     wake();
 }
 
-QList<Reminder> ReminderSchedule::today(QDate day) const
+QList<Reminder> ReminderSchedule::today(QDate day)
 {
-    QList<Reminder> all;
+    if (day != knownDay_) {
+        known_.clear();
+        knownDay_ = day;
+    }
+    const FileStamp settings = fileStamp(remindersettings::fileName(folder_));
+    const bool settingsChanged = settings != settingsStamp_;
+    settingsStamp_ = settings;
     // Picked by hand: a name filter would load the regular expression engine into the
     // box at every start for this one pattern.
     QStringList files = QDir(folder_).entryList(QDir::Files, QDir::Name);
     files.removeIf([](const QString &name) {
         return !name.endsWith(QLatin1String(".tpl"), Qt::CaseInsensitive);
     });
-    for (const QString &name : files) {
+    QHash<QString, Known> known;
+    QList<Reminder> all;
+    for (const QString &name : std::as_const(files)) {
         const QString user = name.chopped(4);
-        const ReminderSetting setting = remindersettings::read(folder_, user);
-        QFile f(folder_ + name);
-        if (!setting.on || f.size() > kMaxDayFile || !f.open(QIODevice::ReadOnly))
-            continue;
-        all += reminders::ofDay(f.readAll(), user, day, setting.leadMinutes);
+        const auto was = known_.constFind(name);
+        const bool seen = was != known_.constEnd();
+        Known k = seen ? *was : Known();
+        const ReminderSetting setting =
+            seen && !settingsChanged ? k.setting : remindersettings::read(folder_, user);
+        // Stamped before it is read: a save during the read is seen at the next wake.
+        const FileStamp stamp = fileStamp(folder_ + name);
+        if (!seen || stamp != k.stamp || setting != k.setting) {
+            k = Known{stamp, setting, {}};
+            QFile f(folder_ + name);
+            if (setting.on && stamp.size <= kMaxDayFile && f.open(QIODevice::ReadOnly))
+                k.reminders = reminders::ofDay(f.readAll(), user, day, setting.leadMinutes);
+        }
+        all += k.reminders;
+        known.insert(name, std::move(k));
     }
+    known_ = std::move(known);
     return all;
 }
 

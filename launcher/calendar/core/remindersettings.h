@@ -7,6 +7,8 @@
 struct ReminderSetting {
     bool on = true;
     int leadMinutes = 0;  // 0 to 60
+
+    bool operator==(const ReminderSetting &) const = default;
 };
 
 namespace remindersettings {

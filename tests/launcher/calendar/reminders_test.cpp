@@ -1,5 +1,6 @@
 #include "launcher/calendar/core/reminderschedule.h"
 #include "launcher/calendar/core/remindersettings.h"
+#include "launcher/planner/core/dayfile.h"
 #include "platform/core/clocksource.h"
 #include "tests/launcher/calendar/calendarfixture.h"
 
@@ -91,6 +92,43 @@ TEST_F(Reminders, EachUserRingsWithTheirOwnLeadOrNotAtAll)
     ASSERT_EQ(spy.size(), 2);
     EXPECT_EQ(texts(spy, 0), QStringList{"Ann: Meetings 10h-11h: Standup"});
     EXPECT_EQ(texts(spy, 1), QStringList{"Bob: Phone 10h-11h: Call"});
+}
+
+// After start only the files that changed are read again: a day file saved with an
+// entry of the same length, a lead changed in the settings and a day file removed are
+// each seen at the next wake, and a new day reads every day file afresh.
+TEST_F(Reminders, ChangesAfterStartAreSeenAtTheNextWake)
+{
+    folder.write("Ann.tpl", "1502478336#1#03#Standup\r\n1502543872#1#04#Tomorrow\r\n");
+    folder.write("Bob.tpl", "1502478336#4#03#Call\r\n");
+    folder.write("Cy.tpl", "1502478336#2#03#Report\r\n");
+    at(9, 0);
+    ReminderSchedule schedule(base());
+    QSignalSpy spy(&schedule, &ReminderSchedule::due);
+    schedule.start();
+    EXPECT_EQ(schedule.nextWake(), QDateTime(kDay, QTime(10, 0)));
+
+    // As the planner saves: the whole file through a temporary one.
+    dayfile::write(dayFile(), QList<QByteArray>{"1502478336#1#03#Standby", "1502543872#1#04#Tomorrow"});
+    remindersettings::write(base(), "Bob", {true, 30});
+    ASSERT_TRUE(QFile::remove(folder.file("Cy.tpl")));
+    schedule.wake();
+    EXPECT_EQ(schedule.nextWake(), QDateTime(kDay, QTime(9, 30)));
+    at(9, 30);
+    schedule.wake();
+    at(10, 0);
+    schedule.wake();
+    ASSERT_EQ(spy.size(), 2);
+    EXPECT_EQ(texts(spy, 0), QStringList{"Bob: Phone 10h-11h: Call"});
+    EXPECT_EQ(texts(spy, 1), QStringList{"Ann: Meetings 10h-11h: Standby"});
+
+    // Past midnight, with no file changed.
+    at(23, 0);
+    schedule.wake();
+    now = QDateTime(kDay.addDays(1), QTime(11, 0));
+    schedule.wake();
+    ASSERT_EQ(spy.size(), 3);
+    EXPECT_EQ(texts(spy, 2), QStringList{"Ann: Meetings 11h-12h: Tomorrow"});
 }
 
 // The single-shot timer itself: a clock that runs from just before ten rings the

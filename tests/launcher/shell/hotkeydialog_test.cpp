@@ -1,7 +1,7 @@
 // The hot key dialog over a stand-in for the window system's hot key: a key taken at
 // once and kept in the position file through the box's own saves, keys refused with
 // the old one still held, and what it says where the desktop decides the key or gives
-// the launcher none.
+// the launcher none, and as the answers come in while it is open.
 #include "launcher/shell/hotkey.h"
 #include "launcher/shell/hotkeydialog.h"
 #include "platform/core/globalhotkey.h"
@@ -174,4 +174,38 @@ TEST_F(HotKeySetting, TheDialogSaysWhereTheKeyIsNotTheLaunchersToTake)
     HotKeyDialog dialog(*hotKey);
     EXPECT_TRUE(dialog.message()->text().contains(QLatin1String("has bound the key Meta+Space")))
         << qPrintable(dialog.message()->text());
+}
+
+// The hot key comes once the launcher has learnt which the window system gives, and
+// what the desktop answers later is said in the dialog, open or opened again.
+TEST_F(HotKeySetting, TheDialogFollowsTheAnswersThatComeLater)
+{
+    const EnvSetting session("XDG_SESSION_TYPE", "wayland");
+    LauncherHotKey hotKey(prefs());
+    HotKeyDialog dialog(hotKey);
+    auto says = [&dialog](const char *text) {
+        return dialog.message()->text().contains(QLatin1String(text));
+    };
+    EXPECT_TRUE(says("Asking your desktop")) << qPrintable(dialog.message()->text());
+    EXPECT_FALSE(dialog.editor()->isEnabled());
+
+    auto key = std::make_unique<StandInHotKey>();
+    StandInHotKey *desktop = key.get();
+    desktop->decides = true;
+    hotKey.take(std::move(key));
+    EXPECT_EQ(desktop->held, QKeySequence(QStringLiteral("Meta+Space")));
+    EXPECT_TRUE(dialog.editor()->isEnabled());
+    EXPECT_TRUE(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(says("last word"));
+    EXPECT_FALSE(says("did not bind"));
+
+    Q_EMIT desktop->answered(false, QStringLiteral("the key was not confirmed"));
+    EXPECT_TRUE(says("did not bind the key: the key was not confirmed.")) << qPrintable(dialog.message()->text());
+    HotKeyDialog reopened(hotKey);
+    EXPECT_EQ(reopened.message()->text(), dialog.message()->text());
+
+    desktop->boundAs = QStringLiteral("Meta+Space");
+    Q_EMIT desktop->answered(true, desktop->boundAs);
+    EXPECT_TRUE(says("has bound the key Meta+Space")) << qPrintable(dialog.message()->text());
+    EXPECT_FALSE(says("did not bind"));
 }
