@@ -2,6 +2,7 @@
 // the running one forward, hands it the files it was given and ends. It runs on the
 // session's own window system.
 #include "notes/ui/frameform.h"
+#include "notes/ui/lazyiconstyle.h"
 #include "platform/core/commandline.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
         return 0;
     QApplication app(argc, argv);
     const QStringList files = options.files(app);
+    QApplication::setStyle(new LazyIconStyle);
     installFontSubstitutes();
     installQtDialogs();
     installPrintDialogs();
@@ -35,7 +37,7 @@ int main(int argc, char **argv)
     // Where the running one cannot be reached, this start goes on as a window of its own.
     if (!JustOne321.isFirst() && JustOne321.activateFirst(files))
         return 0;
-    TFrameForm frame;
+    TFrameForm frame(nullptr, TFrameForm::Bars::AfterShowing);
     JustOne321.setWindowToActivate(&frame);
     QObject::connect(&JustOne321, &TJustOne32::filesRequested, &frame, &TFrameForm::openFiles);
     // The session ending asks nothing: changed notes are kept for the next start, which
@@ -47,7 +49,10 @@ int main(int argc, char **argv)
     });
     QObject::connect(&sessionEnd, &SessionEnd::commitRequested, &frame,
                      [&frame] { guarded([&frame] { frame.keepChangedNotes(); }, &frame); });
+    // Mapped before any text is measured; the bars, and the fonts they need, come before
+    // the first drawing.
     frame.show();
+    frame.addBars();
     guarded([&frame] { frame.reopenKeptNotes(); }, &frame);
     frame.openFiles(files);
     return app.exec();

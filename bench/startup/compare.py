@@ -18,6 +18,9 @@ xwatch, never by polling.
   show    the main screen's first showing against 56 buttons shown on a click: click to
           window (X events), and instructions from the click until the program is idle
   exit    instructions of the context menu's Exit, from the key press to the end
+  startwork  the start's instructions (callgrind): from exec to the first window's map,
+          and to idle, for the programs the start part times and the same two floors;
+          free of the noise that timing on a shared machine has
 
 Usage: compare.py [BUILD_DIR] [PART...]   (a RelWithDebInfo build with -DQS_BENCH=ON)
 Environment: ROUNDS (15), IDLE_SECONDS (120), CALLGRIND_ROUNDS (3), START_PROGRAMS
@@ -37,7 +40,12 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-PARTS = ["start", "notes", "idle", "show", "exit"]
+PARTS = ["start", "notes", "idle", "show", "exit", "startwork"]
+PROGRAMS = {"launcher": "QuorvelStart", "jotterly": "Jotterly"}
+# The start parts' floors: a bare window that draws no text (so loads no fonts at all), and
+# the clock label that shows the time from its first showing (the least a program that
+# shows any text does: the desktop's font configuration read once).
+START_FLOORS = {"bare window": "bench-minimal-window", "clock label": "bench-ticking-label"}
 BOX = "Quorvel StratControl Box"
 
 
@@ -213,9 +221,9 @@ class Bench:
             time.sleep(0.1)
         raise RuntimeError(f"no window {title}")
 
-    def callgrind(self, argv, cwd):
+    def callgrind(self, argv, cwd, options=("--instr-atstart=no",)):
         out = os.path.join(self.tmp, "callgrind.out.%p")
-        return self.launch(["valgrind", "--tool=callgrind", "--instr-atstart=no",
+        return self.launch(["valgrind", "--tool=callgrind", *options,
                             f"--callgrind-out-file={out}", *argv], cwd)[0]
 
     def instructions(self, pid, on):
@@ -236,20 +244,20 @@ class Bench:
         return x, y
 
     # --- parts ----------------------------------------------------------------------
+    @staticmethod
+    def start_programs():
+        return [k for k in os.environ.get("START_PROGRAMS", "launcher,jotterly").split(",")
+                if k in PROGRAMS]
+
     def part_start(self, rounds):
         print("== start: exec to the first window, and resident memory 2 s later")
-        programs = {"launcher": "QuorvelStart", "jotterly": "Jotterly"}
-        chosen = [k for k in os.environ.get("START_PROGRAMS", "launcher,jotterly").split(",")
-                  if k in programs]
-        # Two floors: a bare window that draws no text (so loads no fonts at all), and the
-        # clock label that shows the time from its first showing (the least a program that
-        # shows any text does: the desktop's font configuration read once).
-        floors = {"bare window": "bench-minimal-window", "clock label": "bench-ticking-label"}
+        chosen = self.start_programs()
+        floors = START_FLOORS
         rows = {k: [] for k in list(floors) + chosen}
         for _ in range(rounds):
             for key in chosen:
                 sides = [(name, self.floor(tool), self.tools) for name, tool in floors.items()]
-                sides.append((key, self.ours(programs[key]), self.prog))
+                sides.append((key, self.ours(PROGRAMS[key]), self.prog))
                 for side, argv, cwd in sides:
                     pid, mapped, exposed, painted = self.launch(argv, cwd)
                     time.sleep(2)
@@ -262,6 +270,28 @@ class Bench:
                                       (3, "memory", "KB")):
                     report(f"{key} start: {what} / {name}", [r[i] for r in rows[key]],
                            [r[i] for r in floor], unit)
+
+    def part_startwork(self, rounds):
+        print("== startwork: instructions from exec to the first map, and to idle (callgrind)")
+        chosen = self.start_programs()
+        sides = [(name, self.floor(tool), self.tools) for name, tool in START_FLOORS.items()]
+        sides += [(key, self.ours(PROGRAMS[key]), self.prog) for key in chosen]
+        rows = {name: [] for name, _, _ in sides}
+        for _ in range(int(os.environ.get("CALLGRIND_ROUNDS", "3"))):
+            for name, argv, cwd in sides:
+                # A dump as the first window is mapped, a second once the program is idle.
+                pid = self.callgrind(argv, cwd, ("--dump-before=xcb_map_window",))
+                idle_wait(pid)
+                subprocess.run(["callgrind_control", "-d", str(pid)], stdout=subprocess.DEVNULL,
+                               stderr=self.log, check=True)
+                parts = part_totals(pid, self.tmp)
+                rows[name].append((parts[0] / 1e6, sum(parts) / 1e6) if parts else (None, None))
+                self.stop(pid, signal.SIGKILL)
+        for key in chosen:
+            for floor in START_FLOORS:
+                for i, what in ((0, "to map"), (1, "to idle")):
+                    report(f"{key} startwork: {what} / {floor}", [r[i] for r in rows[key]],
+                           [r[i] for r in rows[floor]], "M")
 
     def part_notes(self, rounds):
         print("== notes: Jotterly with 1 and with 51 small notes open (proportional memory)")
@@ -395,6 +425,18 @@ def total_of(pid, folder):
             if m:
                 total = max(total, int(m.group(1)))
     return total
+
+
+def part_totals(pid, folder):
+    """The instructions of each dump of a callgrind run, in the order they were taken."""
+    parts = []
+    for f in glob.glob(os.path.join(folder, f"callgrind.out.{pid}.*")):
+        for line in open(f):
+            m = re.match(r"(?:summary|totals): (\d+)", line)
+            if m:
+                parts.append((int(f.rsplit(".", 1)[1]), int(m.group(1))))
+                break
+    return [total for _, total in sorted(parts)]
 
 
 def idle_wait(pid, quiet=1.0, limit=60):

@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -28,19 +29,19 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-TFrameForm::TFrameForm(QWidget *parent) : QMainWindow(parent)
+TFrameForm::TFrameForm(QWidget *parent, Bars bars) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Jotterly"));
     setFont(msSansSerif(8, false));
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
-    StatusBar1 = new NoteStatus(this);
-    statusBar()->addPermanentWidget(StatusBar1);
     AutoKeep1 = new AutoKeep([this] { return notes(); }, this);
     Spelling1 = new Spelling(this);
     new FileDrop(ClientArea->viewport(), [this](const QStringList &paths) { openFiles(paths); });
     createMenus();
     FormCreate();
+    if (bars == Bars::AtOnce)
+        addBars();
 }
 
 TFrameForm::~TFrameForm()
@@ -81,9 +82,23 @@ void TFrameForm::createMenus()
 
     About1 = new QAction(tr("About"), this);
     connect(About1, &QAction::triggered, this, guard(this, [this] { About1Click(); }));
+}
 
+void TFrameForm::addBars()
+{
+    if (StatusBar1)
+        return;
+    StatusBar1 = new NoteStatus(this);
+    statusBar()->addPermanentWidget(StatusBar1);
     connect(ClientArea, &QMdiArea::subWindowActivated, this, [this] { mergeMenus(); });
     mergeMenus();
+    if (isVisible()) {
+        // Bars added to a shown window would show only when the event loop next runs,
+        // maybe after the frame's first drawing.
+        menuBar()->show();
+        statusBar()->show();
+        layout()->activate();
+    }
 }
 
 NoteMenus &TFrameForm::noteMenus()
@@ -182,6 +197,7 @@ void TFrameForm::fillWindowMenu()
 
 TEditForm *TFrameForm::New1Click()
 {
+    addBars();
     auto *note = new TEditForm(&noteMenus());
     Spelling1->attach(*note);
     AutoKeep1->watch(note);
@@ -262,6 +278,7 @@ void TFrameForm::keepChangedNotes()
 
 void TFrameForm::reopenKeptNotes()
 {
+    addBars();
     for (const recovery::Note &kept : recovery::kept())
         New1Click()->recover(kept.fileName, kept.rtf);
     StatusBar1->recount();

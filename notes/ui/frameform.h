@@ -18,8 +18,17 @@ class TFindDialog;
 class TFrameForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFrameForm(QWidget *parent = nullptr);
+    // When the menu and status bars are made. Measuring their texts reads the desktop's
+    // font configuration, the longest step of a start; a frame shown before its bars is
+    // mapped first and reads the fonts while the window system brings it up.
+    enum class Bars { AtOnce, AfterShowing };
+    explicit TFrameForm(QWidget *parent = nullptr, Bars bars = Bars::AtOnce);
     ~TFrameForm() override;
+
+    // Makes the menu and status bars if they are not made yet. On a shown frame they are
+    // shown and laid out at once, so the frame's first drawing has them with their texts;
+    // call it before the event loop runs again. The first note makes them too.
+    void addBars();
 
     QMdiArea *clientArea() const { return ClientArea; }
     // The Find and Replace window, made the first time it is wanted.
@@ -64,7 +73,7 @@ private:
     NoteMenus *NoteMenus1 = nullptr;  // the notes' menus, one set for them all: noteMenus()
     TFindDialog *FindDialog1 = nullptr;  // Find and Replace, made when first asked for
     AutoKeep *AutoKeep1;  // the changed notes kept a moment after typing pauses
-    NoteStatus *StatusBar1;  // the active note's words and characters
+    NoteStatus *StatusBar1 = nullptr;  // the active note's words and characters: addBars()
     Spelling *Spelling1;  // the spelling of every note, checked as it is typed
     QString openFolder_;  // OpenFileDialog opens where it was last used
     QString openName_;

@@ -9,8 +9,10 @@
 #include "tests/support/seamoverride.h"
 #include "tests/support/windowchecks.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -85,6 +87,32 @@ TEST_F(FrameFormTest, MenuBarMergesTheNoteMenusWhileANoteExists)
     EXPECT_TRUE(note->close());
     settle();
     EXPECT_EQ(barTitles(*frame), (QStringList{u"&File"_qs, u"&Window"_qs, u"About"_qs}));
+}
+
+TEST_F(FrameFormTest, BarsMadeAfterShowingAreLaidOutBeforeTheEventLoopRuns)
+{
+    // How the program starts: the frame shown first, its bars added before any event is
+    // handled; the first drawing must find them shown and placed as in a frame made whole.
+    TFrameForm later(nullptr, TFrameForm::Bars::AfterShowing);
+    later.show();
+    later.addBars();
+    frame->layout()->activate();
+    EXPECT_EQ(barTitles(later), (QStringList{u"&File"_qs, u"&Window"_qs, u"About"_qs}));
+    for (TFrameForm *w : {&later, frame.get()}) {
+        EXPECT_TRUE(w->menuBar()->isVisible());
+        EXPECT_TRUE(w->statusBar()->isVisible());
+        EXPECT_GT(w->menuBar()->height(), 0);
+    }
+    EXPECT_EQ(later.menuBar()->geometry(), frame->menuBar()->geometry());
+    EXPECT_EQ(later.statusBar()->geometry(), frame->statusBar()->geometry());
+    EXPECT_EQ(later.clientArea()->geometry(), frame->clientArea()->geometry());
+    EXPECT_EQ(unnamedControls(&later).join(u", "_qs).toStdString(), "");
+
+    // A kept note reopened, or a file given, on a frame still without bars makes them.
+    TFrameForm bare(nullptr, TFrameForm::Bars::AfterShowing);
+    EXPECT_TRUE(barTitles(bare).isEmpty());
+    bare.reopenKeptNotes();
+    EXPECT_EQ(barTitles(bare), (QStringList{u"&File"_qs, u"&Window"_qs, u"About"_qs}));
 }
 
 TEST_F(FrameFormTest, NewMakesAnUntitledUnchangedNote)
