@@ -98,6 +98,7 @@ private:
     void block(const QTextBlock &b, bool inTable);
     void paragraphCodes(const QTextBlock &b, bool inTable);
     void fragment(const QTextFragment &f);
+    void run(const QTextFragment &f, QStringView text, QByteArrayView vertical);
     void picture(const QTextImageFormat &f);
     void setLink(const QString &href);
     void setFootnote(int n);
@@ -371,27 +372,50 @@ void RtfWriter::fragment(const QTextFragment &f)
     // Raised and lowered text goes in a group of its own after the run's codes: a reader
     // in wide use loses the rest of the paragraph after "\\plain\\super".
     const QByteArrayView vertical = verticalWord(c);
+    const QString text = f.text();
     if (c.boolProperty(rtfformat::FootnoteMark)) {
-        body_ += '{';
-        body_ += formatCodes(f);
-        if (vertical.isEmpty()) {
-            body_ += "\\chftn}";
-        } else {
+        // A reader numbers the mark itself. Text that came to share the number's run
+        // (typed just after it, or joined to it when cells were merged) is written as
+        // text around the number, so that none of it is lost; only digits typed right
+        // after the number are taken for part of it.
+        const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+        qsizetype from = 0;
+        while (from < text.size() && !digit(text[from]))
+            ++from;
+        qsizetype to = from;
+        while (to < text.size() && digit(text[to]))
+            ++to;
+        if (from < to) {
+            run(f, QStringView(text).first(from), vertical);
             body_ += '{';
-            body_ += vertical;
-            body_ += "\\chftn}}";
+            body_ += formatCodes(f);
+            if (vertical.isEmpty()) {
+                body_ += "\\chftn}";
+            } else {
+                body_ += '{';
+                body_ += vertical;
+                body_ += "\\chftn}}";
+            }
+            run(f, QStringView(text).sliced(to), vertical);
+            return;
         }
-        return;
     }
+    run(f, text, vertical);
+}
+
+void RtfWriter::run(const QTextFragment &f, QStringView text, QByteArrayView vertical)
+{
+    if (text.isEmpty())
+        return;
     body_ += formatCodes(f);
     if (vertical.isEmpty()) {
-        escape(f.text(), body_);
+        escape(text, body_);
         return;
     }
     body_ += '{';
     body_ += vertical;
     body_ += ' ';
-    escape(f.text(), body_);
+    escape(text, body_);
     body_ += '}';
 }
 

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -209,6 +210,24 @@ TEST(RoundTrip, TablesOfTheReaderCannotGrowWithoutBound)
     ASSERT_TRUE(readRtf(rtf, &doc));
     EXPECT_EQ(doc.toPlainText(), u"x"_qs);
     EXPECT_LE(doc.begin().blockFormat().tabPositions().size(), 64);
+}
+
+TEST(RoundTrip, TextThatSharesAFootnoteNumbersRunIsKept)
+{
+    // Typed just after the number (it takes the number's look), or joined to it when
+    // a later row split the cell it stood in.
+    QTextDocument typed;
+    ASSERT_TRUE(readRtf(R"({\rtf1 a{\super\chftn}{\footnote n}b})", &typed));
+    QTextCursor after(&typed);
+    after.setPosition(typed.toPlainText().indexOf(u'1') + 1);
+    after.insertText(QStringLiteral(" more"));
+    QTextDocument merged;
+    ASSERT_TRUE(readRtf(R"({\rtf\cellx8\intbl\chftn\row\trowd\cellx6 G})", &merged));
+    for (QTextDocument *doc : {&typed, &merged}) {
+        QTextDocument again;
+        ASSERT_TRUE(readRtf(writeRtf(*doc), &again));
+        EXPECT_EQ(again.toPlainText(), doc->toPlainText()) << writeRtf(*doc).toStdString();
+    }
 }
 
 }  // namespace
