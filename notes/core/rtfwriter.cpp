@@ -1,6 +1,7 @@
 #include "notes/core/rtfwriter.h"
 
 #include "notes/core/rtfformat.h"
+#include "notes/core/rtftextcodes.h"
 #include "platform/core/cp1252.h"
 
 #include <QBuffer>
@@ -17,8 +18,6 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
-
-#include <charconv>
 
 namespace {
 
@@ -62,19 +61,6 @@ QByteArrayView verticalWord(const QTextCharFormat &c)
     }
 }
 
-// The bullet a list shows: the document's own, else the one of its style.
-QString bulletOf(const QTextListFormat &f)
-{
-    const QString marker = f.stringProperty(rtfformat::ListMarker);
-    if (!marker.isEmpty())
-        return marker;
-    switch (f.style()) {
-    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
-    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
-    default: return QString(QChar(0x2022));
-    }
-}
-
 // The width a table gets where its columns say nothing: a page's text width.
 constexpr int kTableTwips = 9000;
 
@@ -106,9 +92,7 @@ private:
     int fontIndex(const QString &family);
     int colorIndex(const QColor &c);
     int listIndex(const QTextList *l);
-    void escape(QStringView text, QByteArray &out) const;
     QByteArray lists() const;
-    QByteArray listLevel(const QTextListFormat &f, int level) const;
 
     const QTextDocument &doc_;
     const QFont base_;
@@ -152,7 +136,7 @@ QByteArray RtfWriter::finish()
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
     for (int i = 0; i < fonts_.size(); ++i) {
         out += "{\\f" + num(i) + "\\fnil\\fcharset0 ";
-        escape(fonts_[i], out);
+        rtfEscape(fonts_[i], out);
         out += ";}";
     }
     out += "}\r\n{\\colortbl;";
@@ -341,7 +325,7 @@ void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
         switch (lf.style()) {
         case QTextListFormat::ListDisc:
         case QTextListFormat::ListCircle:
-        case QTextListFormat::ListSquare: marker = bulletOf(lf); break;
+        case QTextListFormat::ListSquare: marker = listBullet(lf); break;
         case QTextListFormat::ListDecimal:
             if (lf.hasProperty(rtfformat::ListStart))
                 marker = lf.numberPrefix()
@@ -352,7 +336,7 @@ void RtfWriter::paragraphCodes(const QTextBlock &b, bool inTable)
         default: break;
         }
         s += "{\\listtext\\pard\\plain ";
-        escape(marker, s);
+        rtfEscape(marker, s);
         s += "\\tab}";
         return;
     }
@@ -409,13 +393,13 @@ void RtfWriter::run(const QTextFragment &f, QStringView text, QByteArrayView ver
         return;
     body_ += formatCodes(f);
     if (vertical.isEmpty()) {
-        escape(text, body_);
+        rtfEscape(text, body_);
         return;
     }
     body_ += '{';
     body_ += vertical;
     body_ += ' ';
-    escape(text, body_);
+    rtfEscape(text, body_);
     body_ += '}';
 }
 
@@ -436,7 +420,7 @@ void RtfWriter::setLink(const QString &href)
         target.remove(0, 1);
     }
     body_ += '"';
-    escape(target, body_);
+    rtfEscape(target, body_);
     body_ += "\"}{\\fldrslt ";
 }
 
@@ -590,101 +574,11 @@ QByteArray RtfWriter::lists() const
         const QByteArray id = num(i + 1);
         table += "{\\list\\listtemplateid" + id;
         for (int level = 0; level < 9; ++level)
-            table += listLevel(level == own ? f : plain, level);
+            table += rtfListLevel(level == own ? f : plain, level);
         table += "\\listid" + id + "}\r\n";
         overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
     }
     return table + "}\r\n" + overrides + "}\r\n";
-}
-
-QByteArray RtfWriter::listLevel(const QTextListFormat &f, int level) const
-{
-    QByteArray nfc = "0";
-    switch (f.style()) {
-    case QTextListFormat::ListLowerAlpha: nfc = "4"; break;
-    case QTextListFormat::ListUpperAlpha: nfc = "3"; break;
-    case QTextListFormat::ListLowerRoman: nfc = "2"; break;
-    case QTextListFormat::ListUpperRoman: nfc = "1"; break;
-    case QTextListFormat::ListDecimal: break;
-    default: nfc = "23"; break;
-    }
-    // \\leveltext: the mark's length in characters, then the mark, where the byte
-    // \\'0N stands for the number of level N.
-    auto hexByte = [](int n) {
-        static const char hex[] = "0123456789abcdef";
-        return QByteArray("\\'") + hex[(n >> 4) & 15] + hex[n & 15];
-    };
-    QByteArray text = "{\\leveltext";
-    if (nfc == "23") {
-        text += hexByte(1);
-        escape(bulletOf(f), text);
-        text += ";}{\\levelnumbers;}";
-    } else {
-        const QString prefix = f.numberPrefix();
-        const QString suffix = f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix()
-                                                                            : QStringLiteral(".");
-        text += hexByte(int(prefix.size() + 1 + suffix.size()) & 0xFF);
-        escape(prefix, text);
-        text += hexByte(level);
-        escape(suffix, text);
-        text += ";}{\\levelnumbers" + hexByte(int(prefix.size() + 1) & 0xFF) + ";}";
-    }
-    const int start = f.hasProperty(rtfformat::ListStart) ? f.intProperty(rtfformat::ListStart) : 1;
-    return "{\\listlevel\\levelnfc" + nfc + "\\levelnfcn" + nfc + "\\leveljc0\\levelstartat"
-        + num(start) + "\\levelfollow0" + text + "\\fi-360\\li" + num(360 * (level + 2)) + '}';
-}
-
-void RtfWriter::escape(QStringView text, QByteArray &out) const
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        // Plain ASCII goes out in one piece up to the next character that needs care.
-        qsizetype j = i;
-        while (j < n) {
-            const char16_t c = text[j].unicode();
-            if (c < 0x20 || c >= 0x80 || c == '\\' || c == '{' || c == '}')
-                break;
-            ++j;
-        }
-        if (j > i) {
-            const qsizetype at = out.size();
-            out.resize(at + (j - i));
-            char *dst = out.data() + at;
-            for (qsizetype k = i; k < j; ++k)
-                *dst++ = char(text[k].unicode());
-            i = j;
-            if (i == n)
-                break;
-        }
-        const char16_t ch = text[i].unicode();
-        if (ch == '\\' || ch == '{' || ch == '}') {
-            out += '\\';
-            out += char(ch);
-            continue;
-        }
-        switch (ch) {
-        case u'\t': out.append(QByteArrayView("\\tab ")); continue;
-        case QChar::LineSeparator: out.append(QByteArrayView("\\line ")); continue;
-        case QChar::Nbsp: out.append(QByteArrayView("\\~")); continue;
-        case QChar::ObjectReplacementCharacter: continue;  // pictures are written apart
-        default: break;
-        }
-        if (ch < 0x20)
-            continue;
-        // \uN takes a signed 16-bit number; the fallback is for readers without Unicode.
-        // It is always an escape: some readers lose the text after a literal "?".
-        char buf[16] = {'\\', 'u'};
-        char *end = std::to_chars(buf + 2, buf + 10, ch > 0x7FFF ? int(ch) - 0x10000 : int(ch)).ptr;
-        int fallback = cp1252::fromUnicode(ch);
-        if (fallback < 0x80)
-            fallback = '?';
-        static const char hex[] = "0123456789abcdef";
-        *end++ = '\\';
-        *end++ = '\'';
-        *end++ = hex[fallback >> 4];
-        *end++ = hex[fallback & 15];
-        out.append(buf, end - buf);
-    }
 }
 
 }  // namespace
