@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# run.sh [SECONDS] [TARGET...]: builds the fuzz targets (the fuzz preset, clang) and runs
-# each for SECONDS (default 600), JOBS at a time (default 1), under AddressSanitizer,
-# UndefinedBehaviorSanitizer and the leak checker. Seeds come from fuzz/corpus and, for
-# the RTF targets, from the peer corpus beside the source tree when it is there; what a
-# run learns stays in build-fuzz/fuzz/work. A crash, hang (over 10 s for one input),
-# leak or excess memory fails the run and leaves its input in build-fuzz/fuzz/found.
-# Set QS_FUZZ_NO_BUILD=1 to run what is built already.
+# run.sh [SECONDS] [TARGET...]: builds the fuzz targets (in the asan preset's build, clang)
+# and runs each for SECONDS (default 600), JOBS at a time (default 1), under
+# AddressSanitizer, UndefinedBehaviorSanitizer and the leak checker. Seeds come from
+# fuzz/corpus and, for the RTF targets, from the peer corpus beside the source tree when it
+# is there; what a run learns stays in build-asan/fuzz/work. A crash, hang (over 10 s for
+# one input), leak or excess memory fails the run and leaves its input in
+# build-asan/fuzz/found. Set QS_FUZZ_NO_BUILD=1 to run what is built already, and
+# QS_FUZZ_BUILD to another build folder of the asan preset's kind.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
@@ -13,10 +14,10 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_rtf_read fuzz_rtf_roundtrip fuzz_menu_file fuzz_day_lines fuzz_user_file fuzz_ics_import)
 jobs=${JOBS:-1}
-build=$root/build-fuzz
+build=${QS_FUZZ_BUILD:-$root/build-asan}
 cd "$root"
 if [ -z "${QS_FUZZ_NO_BUILD:-}" ]; then
-    cmake --preset fuzz >/dev/null
+    cmake --preset asan >/dev/null
     cmake --build "$build" --target "${targets[@]}"
 fi
 

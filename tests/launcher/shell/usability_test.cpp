@@ -163,9 +163,10 @@ TEST_F(LauncherWindows, ThePlannersGridTellsItsTitlesAsHeaders)
 
 TEST_F(LauncherWindows, TextStaysReadableUnderLightAndDarkPalettes)
 {
-    for (const auto &[palette, label] :
+    for (const auto &[palette, name] :
          {std::pair{lightPalette(), "light"}, std::pair{darkPalette(), "dark"}}) {
         createUnder(palette);
+        const char *label = name;  // a lambda may not capture a structured binding (clang 14)
         eachWindowShown([&](QWidget *window) {
             // The gadgets and the editor's preview wear the colours of the menu file; the
             // editor builds its controls when first shown.
