@@ -20,6 +20,16 @@ enum Property : int {
     MarkInstance,  // int: which mark a FootnoteMark run is, so two side by side stay two
 };
 
+// The look text typed at a caret takes from the character before it. Typed just after a
+// footnote's number it is ordinary text with the number's look: were it to stay part of
+// the number, digits typed there would be taken for the number itself and lost on save.
+inline QTextCharFormat typingFormat(QTextCharFormat format)
+{
+    format.clearProperty(FootnoteMark);
+    format.clearProperty(MarkInstance);
+    return format;
+}
+
 // Pictures are image resources named "rtfimage:N". Their original bytes, when the
 // picture came from a file, are kept beside them as "rtfimage-source:N", and the RTF
 // word of their kind ("pngblip", "jpegblip") as "rtfimage-kind:N" (a document keeps

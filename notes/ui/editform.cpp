@@ -82,6 +82,13 @@ void TEditForm::createEditor()
     connect(Editor, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { guarded([&] { PopupMenu1Popup(pos); }, this); });
     Editor->viewport()->installEventFilter(this);
+    connect(Editor, &QTextEdit::currentCharFormatChanged, this,
+            [this](const QTextCharFormat &format) {
+                // Only the caret's typing look: a selection's own format stays as it is.
+                if (format.hasProperty(rtfformat::FootnoteMark)
+                    && !Editor->textCursor().hasSelection())
+                    Editor->setCurrentCharFormat(rtfformat::typingFormat(format));
+            });
     setWidget(Editor);
 }
 

@@ -1,6 +1,8 @@
 // The note window: the close question, Save and Save as, the edit items, alignment,
 // word wrap, the font dialog and printing.
 #include "notes/ui/editform.h"
+#include "notes/core/rtfreader.h"
+#include "notes/core/rtfwriter.h"
 #include "notes/ui/frameform.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
@@ -379,6 +381,23 @@ TEST_F(EditFormTest, CtrlClickOnALinkOpensItsTarget)
     EXPECT_TRUE(opens.isEmpty());  // a plain click only places the caret
     QTest::mouseClick(opened->Editor->viewport(), Qt::LeftButton, Qt::ControlModifier, onLink);
     EXPECT_EQ(opens, QList<QUrl>{QUrl(u"https://example.org/"_qs)});
+}
+
+TEST_F(EditFormTest, TextTypedJustAfterAFootnoteNumberIsKeptOnSave)
+{
+    // Digits most of all: joined to the number they would be taken for it.
+    const QString path = dir.write(u"footnote.rtf"_qs, "{\\rtf1 a{\\super\\chftn}{\\footnote n}b}");
+    TEditForm *opened = frame.New1Click();
+    ASSERT_TRUE(opened->openFile(path));
+    QTextCursor after(opened->Editor->document());
+    after.setPosition(opened->Editor->toPlainText().indexOf(u'1') + 1);
+    opened->Editor->setTextCursor(after);
+    QTest::keyClicks(opened->Editor, u"23 x"_qs);
+    ASSERT_TRUE(opened->Editor->toPlainText().contains(u"123 x"_qs));
+    QTextDocument again;
+    ASSERT_TRUE(readRtf(writeRtf(*opened->Editor->document()), &again));
+    EXPECT_EQ(again.toPlainText(), opened->Editor->toPlainText());
+    opened->Editor->document()->setModified(false);
 }
 
 TEST_F(EditFormTest, PrintsTheNoteAsOneJobTitledWithItsName)
