@@ -150,9 +150,15 @@ function(qs_test name)
       TIMEOUT 300)
 endfunction()
 
-# qs_program(NAME LIBRARY TS QRC): a program of main.cpp over its library, with its
-# German translation built into the library and its icons into the program.
+# qs_program(NAME LIBRARY TS QRC START_ORDER FILE): a program of main.cpp over its library,
+# with its German translation built into the library and its icons into the program.
+# Outside Debug builds it is linked without the code nothing calls, and (by lld) with the
+# functions its start runs, listed in FILE, placed together at the front of its code, so
+# that a start touches a few neighbouring pages of the program file rather than some on
+# every 64 KB of it (the kernel maps the pages around each one read).
+# bench/startup/startorder.py writes FILE again after start-up has changed.
 function(qs_program name library ts qrc)
+  cmake_parse_arguments(ARG "" "START_ORDER" "" ${ARGN})
   qt_add_translations(${library}
     TS_FILES ${PROJECT_SOURCE_DIR}/translations/${ts}
     RESOURCE_PREFIX /i18n
@@ -160,4 +166,13 @@ function(qs_program name library ts qrc)
   add_executable(${name} main.cpp ${PROJECT_SOURCE_DIR}/dist/icons/${qrc})
   set_target_properties(${name} PROPERTIES AUTORCC ON)
   target_link_libraries(${name} PRIVATE ${library})
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_link_options(${name} PRIVATE LINKER:--gc-sections)
+    if(ARG_START_ORDER AND QS_LLD AND QS_LLD_LINKER)
+      get_filename_component(order ${ARG_START_ORDER} ABSOLUTE)
+      target_link_options(${name} PRIVATE
+        LINKER:--symbol-ordering-file=${order} LINKER:--no-warn-symbol-ordering)
+      set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${order})
+    endif()
+  endif()
 endfunction()
