@@ -281,7 +281,7 @@ void RtfParser::textWord(const WordInfo &info, const RtfToken &t)
         const int p = t.param;
         const int unit = p < 0 ? p + 65536 : p;
         if ((unit >= 0x20 || unit == '\t') && unit <= 0xFFFF)  // control characters are noise
-            appendChar(QChar(char16_t(unit)));
+            appendChar(textChar(QChar(char16_t(unit))));
         skip_ = st().uc;
         break;
     }
@@ -426,6 +426,13 @@ bool RtfParser::textWanted()
     return true;
 }
 
+QChar RtfParser::textChar(QChar c)
+{
+    // In a note the object mark stands for a picture: one in the text would be taken for a
+    // picture that is not there and dropped on saving. It shows as the replacement mark.
+    return c == QChar::ObjectReplacementCharacter ? QChar(QChar::ReplacementCharacter) : c;
+}
+
 void RtfParser::appendChar(QChar c)
 {
     if (st().dest != Dest::Text) {
@@ -464,6 +471,8 @@ void RtfParser::flushBytes()
     } else {
         QString text = rtfcodepage::decode(page, bytes_);
         text.removeIf([&wanted](QChar c) { return !wanted(c); });
+        for (QChar &c : text)
+            c = textChar(c);
         run_.append(text);
     }
     bytes_.resize(0);  // keeps the buffer for the next escapes

@@ -49,6 +49,7 @@ private:
     void text(QByteArrayView bytes);
     void hexByte(unsigned char b);
     void appendChar(QChar c);
+    static QChar textChar(QChar c);
     void appendAscii(QByteArrayView bytes);
     bool textWanted();
     void flushBytes();

@@ -97,6 +97,8 @@ const ReaderCase kReaderCases[] = {
     {"truncated", R"({\rtf1 x{\b abc)", u"x{b:abc}"_qs},
     {"extra_closing_braces", R"({\rtf1 a}}}b)", u"a"_qs},
     {"escaped_control_characters_dropped", R"({\rtf1 a\'07\'0d\u10?\u9?b})", u"a\tb"_qs},
+    {"object_mark_in_text_is_kept_as_the_replacement_mark", R"({\rtf1 a\u-4?b\u65532?c})",
+     u"a\uFFFDb\uFFFDc"_qs},
     {"broken_hex_escape", R"({\rtf1 a\'zzb})", u"azzb"_qs},
     {"huge_numbers", R"({\rtf1\fs999999999999999999 x\u99999999999?y\uc99999999999 z})",
      u"{1638pt:xyz}"_qs},
