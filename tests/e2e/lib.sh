@@ -238,8 +238,13 @@ above() {
     a=$(stack_index "$1") && b=$(stack_index "$2") && [ "$a" -gt "$b" ]
 }
 
-# active_is ID: the window manager reports that window as the active one.
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# active_is ID: the window manager reports that window as the active one, and has given
+# it the keyboard: a manager may announce the active window before it moves the input
+# focus, and keys typed in between reach the window that had it.
+active_is() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
 
 # click_at ID X Y [BUTTON]: clicks at a point relative to the window. It returns at once:
 # the program takes the click before any later input, so typing may follow; whatever the
