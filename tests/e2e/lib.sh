@@ -243,7 +243,7 @@ above() {
 # focus, and keys typed in between reach the window that had it.
 active_is() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+        [ "$("$QS_TESTBIN/keyboard-window" 2>/dev/null)" = "$1" ]
 }
 
 # click_at ID X Y [BUTTON]: clicks at a point relative to the window. It returns at once:
